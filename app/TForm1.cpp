@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "app/TForm1.h"
+
+#include "app/Form1Layout.h"
+#include "app/MainIcon.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Any family of about the old 8-point size that has Hangul will do.
+constexpr const char* FontFamily = "Noto Sans CJK KR";
+constexpr int FontPixelSize = 11;
+
+} // namespace
+
+TForm1::TForm1(TApplication* Owner)
+    : TForm(Owner)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowIcon(MainIcon());
+    QFont font(QString::fromUtf8(FontFamily));
+    font.setPixelSize(FontPixelSize);
+    setFont(font);
+    SetOuterBounds(489, 193, 669, 387);
+
+    CreateComponents(this, "Form1", Form1Layout);
+    Panel1 = findChild<TPanel*>(QStringLiteral("Panel1"));
+    Rdo_Button = findChild<TRadioButton*>(QStringLiteral("Rdo_Button"));
+    Rdo_ListView = findChild<TRadioButton*>(QStringLiteral("Rdo_ListView"));
+    Rdo_Memo = findChild<TRadioButton*>(QStringLiteral("Rdo_Memo"));
+    Rdg_Mode = findChild<TRadioGroup*>(QStringLiteral("Rdg_Mode"));
+    Rdo_Groupbox = findChild<TRadioButton*>(QStringLiteral("Rdo_Groupbox"));
+
+    OnCreate = TNotifyEvent(this, &TForm1::FormCreate);
+    OnMouseDown = TMouseEvent(this, &TForm1::FormMouseDown);
+    OnMouseMove = TMouseMoveEvent(this, &TForm1::FormMouseMove);
+    OnMouseUp = TMouseEvent(this, &TForm1::FormMouseUp);
+    Rdg_Mode->OnClick = TNotifyEvent(this, &TForm1::Rdg_ModeClick);
+}

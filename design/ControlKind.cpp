@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "design/ControlKind.h"
+
+#include "app/TForm1.h"
+#include "platform/TButton.h"
+#include "platform/TGroupBox.h"
+#include "platform/TListView.h"
+#include "platform/TMemo.h"
+
+namespace {
+
+template <typename Control>
+TControl* CreateControl(TForm* Owner)
+{
+    return new Control(Owner);
+}
+
+} // namespace
+
+const std::array<ControlKind, 4> ControlKinds { {
+    { &TForm1::Rdo_Button, "TButton", &CreateControl<TButton> },
+    { &TForm1::Rdo_ListView, "TListView", &CreateControl<TListView> },
+    { &TForm1::Rdo_Memo, "TMemo", &CreateControl<TMemo> },
+    { &TForm1::Rdo_Groupbox, "TGroupBox", &CreateControl<TGroupBox> },
+} };
+
+const ControlKind* CheckedControlKind(const TForm1& form)
+{
+    for (const ControlKind& kind : ControlKinds) {
+        if ((form.*kind.PaletteButton)->Checked())
+            return &kind;
+    }
+    return nullptr;
+}

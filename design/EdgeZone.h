@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/Cursors.h"
+
+#include <cstdint>
+
+// Width of the band along each edge of a placed control that resizes it.
+constexpr std::int32_t GripBorder = 4;
+
+// Listed in the order ClassifyEdgeZone tests them: corners, edges, inside.
+enum class EdgeZone { TopLeft, BottomRight, BottomLeft, TopRight, Left, Right, Top, Bottom, Inside };
+
+// Total over all signed 32-bit inputs. X and Y are in the control's own
+// pixels; Width and Height are its bounds, zero and negative included.
+EdgeZone ClassifyEdgeZone(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
+
+TCursor EdgeZoneCursor(EdgeZone zone);
+
+// The interactive move or resize a press in the zone starts, as a
+// system-command code: 0xF000 + edge (1..8) to size, 0xF012 to move.
+std::uint16_t EdgeZoneCommand(EdgeZone zone);

@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/Types.h"
+
+// The rubber band: its anchor, and the rectangle as last drawn. One of each
+// for the program, zero until the first press.
+extern TPoint StartPoint;
+extern TRect FocusRect;
+
+// The mode is the mode selector's item index, read whenever it is needed.
+enum DesignMode { dmEdit = 0, dmUse = 1 };

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "app/TForm1.h"
+#include "design/BoundsArithmetic.h"
+#include "design/ControlKind.h"
+#include "design/PlacementState.h"
+#include "platform/TControl.h"
+
+void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
+{
+    StartPoint = TPoint { X, Y };
+    FocusRect = TRect { StartPoint.x, StartPoint.y, X, Y };
+    Canvas()->DrawFocusRect(FocusRect);
+}
+
+void TForm1::FormMouseMove(TObject*, TShiftState Shift, int X, int Y)
+{
+    if (!Shift.testFlag(ssLeft))
+        return;
+    Canvas()->DrawFocusRect(FocusRect);
+    FocusRect = TRect { StartPoint.x, StartPoint.y, X, Y };
+    Canvas()->DrawFocusRect(FocusRect);
+}
+
+void TForm1::FormMouseUp(TObject*, TMouseButton, TShiftState Shift, int X, int Y)
+{
+    Canvas()->DrawFocusRect(FocusRect);
+    // A second button pressed during a drag draws a second band that the
+    // steps above never take away; once no button is held, none may stay.
+    if (!(Shift & (ssLeft | ssRight | ssMiddle))) {
+        for (const TRect& band : Canvas()->FocusRects())
+            Canvas()->DrawFocusRect(band);
+    }
+
+    if (Rdg_Mode->ItemIndex() > dmEdit)
+        return;
+    const ControlKind* kind = CheckedControlKind(*this);
+    if (!kind)
+        return;
+
+    TControl* Control = kind->Create(this);
+    Control->SetLeft(StartPoint.x);
+    Control->SetTop(StartPoint.y);
+    Control->SetWidth(SaturatingDifference(X, StartPoint.x));
+    Control->SetHeight(SaturatingDifference(Y, StartPoint.y));
+    Control->SetParent(this);
+    ControlList->AddObject(kind->Key, Control->AsObject());
+}

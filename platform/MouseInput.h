@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QPointF>
+
+class QMouseEvent;
+
+TMouseButton ToMouseButton(Qt::MouseButton button);
+TShiftState ToShiftState(const QMouseEvent& event);
+// Qt positions are real numbers and may lie far outside the widget;
+// handlers want whole signed 32-bit pixels.
+TPoint ToClientPoint(QPointF position);
+bool IsPress(const QMouseEvent& event);

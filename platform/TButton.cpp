@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "platform/TButton.h"
+
+TButton::TButton(TForm* Owner)
+    : QPushButton()
+    , TControl(Owner, this)
+{
+    QObject::connect(this, &QPushButton::clicked, this, [this] {
+        const TNotifyEvent slot = OnClick;
+        slot(this);
+    });
+}

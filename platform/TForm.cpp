@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "platform/TForm.h"
+
+#include "platform/MouseInput.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TForm::TForm(TApplication*)
+    : m_focusRects(this)
+    , m_canvas(&m_focusRects)
+{
+    // Moves without a button held reach the form too, as handlers expect.
+    setMouseTracking(true);
+}
+
+TForm::~TForm()
+{
+    for (const QPointer<QWidget>& component : m_components)
+        delete component.data();
+}
+
+void TForm::InsertComponent(QWidget* component)
+{
+    m_components.emplace_back(component);
+}
+
+void TForm::DoCreate()
+{
+    OnCreate(this);
+}
+
+void TForm::SetOuterBounds(int left, int top, int width, int height)
+{
+    m_outerSize = QSize(width, height);
+    m_outerSizePending = true;
+    move(left, top);
+    resize(width, height);
+}
+
+void TForm::FitOuterSize()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return;
+    m_outerSizePending = false;
+    resize(m_outerSize - frame);
+}
+
+bool TForm::event(QEvent* event)
+{
+    // Frame extents are known only once the window manager has framed the
+    // window, which shows up as a move of the client area.
+    if (m_outerSizePending && (event->type() == QEvent::Move || event->type() == QEvent::Show))
+        FitOuterSize();
+    return QWidget::event(event);
+}
+
+void TForm::mousePressEvent(QMouseEvent* event)
+{
+    const TPoint at = ToClientPoint(event->position());
+    OnMouseDown(this, ToMouseButton(event->button()), ToShiftState(*event), at.x, at.y);
+}
+
+void TForm::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void TForm::mouseMoveEvent(QMouseEvent* event)
+{
+    const TPoint at = ToClientPoint(event->position());
+    OnMouseMove(this, ToShiftState(*event), at.x, at.y);
+}
+
+void TForm::mouseReleaseEvent(QMouseEvent* event)
+{
+    const TPoint at = ToClientPoint(event->position());
+    OnMouseUp(this, ToMouseButton(event->button()), ToShiftState(*event), at.x, at.y);
+}
+
+void TForm::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_focusRects.Paint(painter);
+}

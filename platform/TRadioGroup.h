@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/TEvent.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QRadioButton;
+
+// A framed group of exclusive items. OnClick runs whenever the user has
+// selected another item, by mouse or keyboard, with ItemIndex already set.
+class TRadioGroup : public QGroupBox {
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+
+    TNotifyEvent OnClick;
+
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
+    int ItemIndex() const { return m_itemIndex; }
+    // Selecting from code raises no OnClick.
+    void SetItemIndex(int index);
+    QRadioButton* Item(int index) const { return m_buttons.value(index); }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void ArrangeItems();
+    void ItemToggled(int index, bool checked);
+
+    QButtonGroup m_group;
+    QList<QRadioButton*> m_buttons;
+    int m_itemIndex = -1;
+    bool m_settingFromCode = false;
+};
