@@ -64,7 +64,7 @@ void CollectFocusOrder(QWidget* parent, const std::vector<Created>& created, std
         if (auto* group = dynamic_cast<TRadioGroup*>(child.widget)) {
             for (int index = 0; index < group->Items().size(); ++index)
                 order.push_back(group->Item(index));
-        } else if (child.widget->focusPolicy() & Qt::TabFocus) {
+        } else if (child.widget->focusPolicy() != Qt::NoFocus) {
             order.push_back(child.widget);
         } else {
             CollectFocusOrder(child.widget, created, order);

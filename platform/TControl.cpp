@@ -47,7 +47,10 @@ TControl::TControl(TForm* Owner, QWidget* widget)
     m_width = initial.width();
     m_height = initial.height();
 
+    // Presses the control ignores stay with it, and its background hides
+    // whatever the form draws beneath, as a window of its own would.
     widget->setAttribute(Qt::WA_NoMousePropagation);
+    widget->setAutoFillBackground(true);
     widget->setMouseTracking(true);
     widget->installEventFilter(&m_input);
     for (QWidget* inner : widget->findChildren<QWidget*>()) {

@@ -9,6 +9,8 @@ TPanel::TPanel(QWidget* parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAttribute(Qt::WA_NoMousePropagation);
+    // A window of its own: what the form draws beneath never shows through.
+    setAutoFillBackground(true);
 }
 
 void TPanel::SetAlign(TAlign align)

@@ -1,0 +1,326 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "TestSupport.h"
+
+#include "platform/FocusRectLayer.h"
+#include "platform/TButton.h"
+#include "platform/TGroupBox.h"
+#include "platform/TListView.h"
+#include "platform/TMemo.h"
+
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QScrollBar>
+
+#include <climits>
+#include <stdexcept>
+
+namespace {
+
+struct Recorder {
+    int calls = 0;
+    TObject* sender = nullptr;
+    void Notify(TObject* Sender)
+    {
+        ++calls;
+        sender = Sender;
+    }
+    void Other(TObject*) { }
+};
+
+// A window whose press handler throws whatever it is told to.
+class ThrowingWindow : public QWidget {
+public:
+    std::function<void()> throwIt;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        ++presses;
+        throwIt();
+    }
+};
+
+// Collects the regions a widget is asked to repaint.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eventSlotsCompareWhatTheyHold();
+    void exceptionLeavingAHandlerIsShownAndTheLoopGoesOn_data();
+    void exceptionLeavingAHandlerIsShownAndTheLoopGoesOn();
+    void focusRectParityAndPixels();
+    void focusRectRepaintsItsOutlineOnly();
+    void controlBoundsReadBackAsSet_data();
+    void controlBoundsReadBackAsSet();
+    void controlsAreOwnedWithoutAParent();
+    void innerWidgetsDeliverInControlPixels();
+    void stringListAppendsWhateverTheKey();
+    void radioGroupClicksOnlyForTheUser();
+};
+
+void PlatformTest::eventSlotsCompareWhatTheyHold()
+{
+    Recorder a, b;
+    TNotifyEvent slot;
+    QVERIFY(!slot);
+    slot(nullptr); // an empty slot does nothing
+
+    slot = TNotifyEvent(&a, &Recorder::Notify);
+    QVERIFY(bool(slot));
+    QCOMPARE(slot, TNotifyEvent(&a, &Recorder::Notify));
+    QVERIFY(slot != TNotifyEvent(&b, &Recorder::Notify));
+    QVERIFY(slot != TNotifyEvent(&a, &Recorder::Other));
+    QVERIFY(slot != TNotifyEvent());
+
+    QObject sender;
+    slot(&sender);
+    QCOMPARE(a.calls, 1);
+    QCOMPARE(a.sender, &sender);
+    QCOMPARE(b.calls, 0);
+
+    slot = TNotifyEvent();
+    QCOMPARE(slot, TNotifyEvent());
+    QCOMPARE(slot.Object(), nullptr);
+}
+
+void PlatformTest::exceptionLeavingAHandlerIsShownAndTheLoopGoesOn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("platform exception") << 0 << "Out of paper";
+    QTest::newRow("standard exception") << 1 << "range broke";
+    QTest::newRow("anything else") << 2 << "";
+}
+
+void PlatformTest::exceptionLeavingAHandlerIsShownAndTheLoopGoesOn()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+
+    ThrowingWindow window;
+    window.throwIt = [kind] {
+        if (kind == 0)
+            throw Exception(QStringLiteral("Out of paper"));
+        if (kind == 1)
+            throw std::range_error("range broke");
+        throw 42;
+    };
+    window.resize(200, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList texts;
+    bool modal = false;
+    const int boxes = DismissModalBoxes([&] { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50)); },
+        [&](QMessageBox* box) {
+            texts << box->text();
+            modal = box->isModal();
+        });
+    QCOMPARE(boxes, 1);
+    QCOMPARE(texts, QStringList { shown });
+    QVERIFY(modal);
+
+    // The loop went on: the next press is delivered and shown the same way.
+    QCOMPARE(DismissModalBoxes([&] { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(60, 60)); }), 1);
+    QCOMPARE(window.presses, 2);
+}
+
+void PlatformTest::focusRectParityAndPixels()
+{
+    auto form = ShowNewForm1();
+    TCanvas* canvas = form->Canvas();
+    const QImage clean = form->grab().toImage();
+    const TRect band { 300, 250, 100, 100 }; // never normalised: drawn like (100,100)-(300,250)
+    const TRect other { 120, 120, 130, 130 };
+
+    canvas->DrawFocusRect(band);
+    canvas->DrawFocusRect(other);
+    QCOMPARE(canvas->FocusRects(), (QList<TRect> { band, other }));
+    const QImage drawn = form->grab().toImage();
+    const QRegion outline = TFocusRectLayer::Outline(band, form->size()) ^ TFocusRectLayer::Outline(other, form->size());
+    int inverted = 0;
+    int parity = -1;
+    for (int y = 0; y < clean.height(); ++y) {
+        for (int x = 0; x < clean.width(); ++x) {
+            const bool differs = drawn.pixel(x, y) != clean.pixel(x, y);
+            if (differs) {
+                QVERIFY2(outline.contains(QPoint(x, y)), "only outline pixels change");
+                QCOMPARE(drawn.pixel(x, y) & 0xffffff, ~clean.pixel(x, y) & 0xffffff);
+                if (parity < 0)
+                    parity = (x + y) % 2;
+                QCOMPARE((x + y) % 2, parity); // dotted: every other pixel
+                ++inverted;
+            }
+        }
+    }
+    QVERIFY(inverted > 300);
+
+    canvas->DrawFocusRect(band);
+    QCOMPARE(canvas->FocusRects(), QList<TRect> { other });
+    canvas->DrawFocusRect(other);
+    QVERIFY(canvas->FocusRects().isEmpty());
+    QCOMPARE(form->grab().toImage(), clean);
+}
+
+void PlatformTest::focusRectRepaintsItsOutlineOnly()
+{
+    auto form = ShowNewForm1();
+    PaintRecorder recorder;
+    form->installEventFilter(&recorder);
+    const TRect band { 50, 100, 400, 300 };
+    form->Canvas()->DrawFocusRect(band);
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    QCOMPARE(recorder.painted, TFocusRectLayer::Outline(band, form->size()));
+
+    recorder.painted = {};
+    form->Canvas()->DrawFocusRect(TRect { INT_MIN, INT_MIN, INT_MAX, INT_MAX });
+    QTest::qWait(20);
+    QVERIFY2(recorder.painted.isEmpty(), "an outline entirely off the window repaints nothing");
+}
+
+void PlatformTest::controlBoundsReadBackAsSet_data()
+{
+    QTest::addColumn<QRect>("bounds"); // left, top, width, height as set
+    QTest::addColumn<QRect>("shown");
+
+    QTest::newRow("ordinary") << QRect(10, 20, 30, 40) << QRect(10, 20, 30, 40);
+    QTest::newRow("empty") << QRect(10, 20, 0, 0) << QRect(10, 20, 0, 0);
+    QTest::newRow("negative extent") << QRect(100, 100, -30, -1) << QRect(100, 100, 0, 0);
+    QTest::newRow("negative position") << QRect(-20, -10, 50, 30) << QRect(-20, -10, 50, 30);
+    QTest::newRow("extremes") << QRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN) << QRect(-(1 << 23), 1 << 23, (1 << 23) - 1, 0);
+}
+
+void PlatformTest::controlBoundsReadBackAsSet()
+{
+    QFETCH(QRect, bounds);
+    QFETCH(QRect, shown);
+
+    auto form = ShowNewForm1();
+    auto* memo = new TMemo(form.get());
+    memo->SetLeft(bounds.x());
+    memo->SetTop(bounds.y());
+    memo->SetWidth(bounds.width());
+    memo->SetHeight(bounds.height());
+    memo->SetParent(form.get());
+    QCOMPARE(memo->Left(), bounds.x());
+    QCOMPARE(memo->Top(), bounds.y());
+    QCOMPARE(memo->Width(), bounds.width());
+    QCOMPARE(memo->Height(), bounds.height());
+    QCOMPARE(memo->geometry(), shown);
+    QCOMPARE(memo->Parent(), form.get());
+}
+
+void PlatformTest::controlsAreOwnedWithoutAParent()
+{
+    QPointer<QWidget> unparented, parented;
+    {
+        auto form = ShowNewForm1();
+        auto* button = new TButton(form.get());
+        QCOMPARE(button->Parent(), nullptr);
+        QVERIFY(!button->isVisible());
+        unparented = button;
+        auto* group = new TGroupBox(form.get());
+        group->SetParent(form.get());
+        parented = group;
+    }
+    QVERIFY(unparented.isNull());
+    QVERIFY(parented.isNull());
+}
+
+void PlatformTest::innerWidgetsDeliverInControlPixels()
+{
+    auto form = ShowNewForm1();
+    auto* list = new TListView(form.get());
+    list->SetBounds(100, 100, 200, 150);
+    list->SetParent(form.get());
+
+    struct Seen {
+        int presses = 0, moves = 0, releases = 0;
+        TPoint at;
+        TObject* sender = nullptr;
+        void Down(TObject* s, TMouseButton, TShiftState, int X, int Y) { ++presses, at = { X, Y }, sender = s; }
+        void Move(TObject*, TShiftState, int X, int Y) { ++moves, at = { X, Y }; }
+        void Up(TObject*, TMouseButton, TShiftState, int X, int Y) { ++releases, at = { X, Y }; }
+    } seen;
+    list->OnMouseDown = TMouseEvent(&seen, &Seen::Down);
+    list->OnMouseMove = TMouseMoveEvent(&seen, &Seen::Move);
+    list->OnMouseUp = TMouseEvent(&seen, &Seen::Up);
+
+    // Header, viewport: each reports in the list view's own pixels.
+    for (QWidget* inner : { static_cast<QWidget*>(list->header()), list->viewport() }) {
+        const QPoint inList = inner->mapTo(list, QPoint(10, 5));
+        const QPoint inForm = list->mapTo(form.get(), inList);
+        Move(form.get(), inForm);
+        QCOMPARE(seen.at, (TPoint { inList.x(), inList.y() }));
+        Press(form.get(), inForm);
+        QCOMPARE(seen.sender, list->AsObject());
+        QCOMPARE(seen.at, (TPoint { inList.x(), inList.y() }));
+        Release(form.get(), inForm);
+        QCOMPARE(seen.at, (TPoint { inList.x(), inList.y() }));
+    }
+    QCOMPARE(seen.presses, 2);
+    QCOMPARE(seen.releases, 2);
+    QVERIFY(seen.moves >= 2);
+    QVERIFY(list->viewport()->hasMouseTracking());
+}
+
+void PlatformTest::stringListAppendsWhateverTheKey()
+{
+    TStringList list;
+    QObject a, b;
+    QCOMPARE(list.AddObject("TButton", &a), 0);
+    QCOMPARE(list.AddObject("TButton", &b), 1);
+    QCOMPARE(list.AddObject("zzz", &a), 2);
+    QCOMPARE(list.Count(), 3);
+    QCOMPARE(list.Strings(1), QByteArray("TButton"));
+    QCOMPARE(list.Objects(1), &b);
+    QByteArray copy = list.Strings(2);
+    copy[0] = 'Z';
+    QCOMPARE(list.Strings(2), QByteArray("zzz"));
+}
+
+void PlatformTest::radioGroupClicksOnlyForTheUser()
+{
+    auto form = ShowNewForm1();
+    TRadioGroup* group = form->Rdg_Mode;
+    QList<int> indexAtClick;
+    struct Probe {
+        TRadioGroup* group;
+        QList<int>* seen;
+        void Click(TObject*) { seen->append(group->ItemIndex()); }
+    } probe { group, &indexAtClick };
+    group->OnClick = TNotifyEvent(&probe, &Probe::Click);
+
+    group->SetItemIndex(1);
+    group->SetItemIndex(0);
+    QVERIFY(indexAtClick.isEmpty());
+
+    ChooseMode(*form, 1);
+    QCOMPARE(indexAtClick, QList<int> { 1 });
+    group->Item(1)->setFocus();
+    QTest::keyClick(group->Item(1), Qt::Key_Up);
+    QCOMPARE(group->ItemIndex(), 0);
+    QCOMPARE(indexAtClick, (QList<int> { 1, 0 }));
+}
+
+FORMSKETCH_TEST_MAIN(PlatformTest)
+#include "tst_platform.moc"
