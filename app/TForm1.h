@@ -33,6 +33,11 @@ public:
     void Rdg_ModeClick(TObject* Sender);
     void FormCreate(TObject* Sender);
 
+    void ControlMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ControlMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void ControlMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ButtonClick(TObject* Sender);
+
 private:
     friend struct TForm1Inspector;
 

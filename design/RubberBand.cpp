@@ -44,5 +44,8 @@ void TForm1::FormMouseUp(TObject*, TMouseButton, TShiftState Shift, int X, int Y
     Control->SetWidth(SaturatingDifference(X, StartPoint.x));
     Control->SetHeight(SaturatingDifference(Y, StartPoint.y));
     Control->SetParent(this);
+    Control->OnMouseDown = TMouseEvent(this, &TForm1::ControlMouseDown);
+    Control->OnMouseMove = TMouseMoveEvent(this, &TForm1::ControlMouseMove);
+    Control->OnMouseUp = TMouseEvent(this, &TForm1::ControlMouseUp);
     ControlList->AddObject(kind->Key, Control->AsObject());
 }

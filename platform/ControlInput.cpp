@@ -26,6 +26,7 @@ bool TControlInput::eventFilter(QObject* watched, QEvent* event)
     const QPointF position = receiver == control ? mouse->position() : receiver->mapTo(control, mouse->position());
     const TPoint at = ToClientPoint(position);
     TObject* sender = m_control->AsObject();
+    NoteMessagePos(mouse->globalPosition());
 
     // Copies: a handler may reassign the very slot it runs from.
     if (IsPress(*mouse)) {

@@ -56,3 +56,17 @@ bool IsPress(const QMouseEvent& event)
     // The second press of a double click arrives as a double-click event.
     return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
 }
+
+namespace {
+QPointF lastMessagePos;
+}
+
+void NoteMessagePos(QPointF globalPosition)
+{
+    lastMessagePos = globalPosition;
+}
+
+QPointF LastMessagePos()
+{
+    return lastMessagePos;
+}

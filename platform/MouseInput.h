@@ -14,3 +14,8 @@ TShiftState ToShiftState(const QMouseEvent& event);
 // handlers want whole signed 32-bit pixels.
 TPoint ToClientPoint(QPointF position);
 bool IsPress(const QMouseEvent& event);
+
+// Where the pointer was, on the screen, at the last mouse event a handler
+// was called for: the origin an interactive gesture measures from.
+void NoteMessagePos(QPointF globalPosition);
+QPointF LastMessagePos();

@@ -136,6 +136,11 @@ void TControl::SetCursor(TCursor value)
         inner.widget->setCursor(shape);
 }
 
+TRect TControl::ClientRect() const
+{
+    return TRect { 0, 0, m_widget->width(), m_widget->height() };
+}
+
 QWidget* TControl::Parent() const
 {
     return m_widget->parentWidget();

@@ -45,6 +45,9 @@ public:
     QWidget* Parent() const;
     void SetParent(QWidget* parent);
 
+    // The client area in the control's own pixels: (0, 0) to its size.
+    TRect ClientRect() const;
+
     QWidget* Handle() const { return m_widget; }
     TObject* AsObject() const;
 

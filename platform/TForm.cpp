@@ -59,6 +59,7 @@ bool TForm::event(QEvent* event)
 
 void TForm::mousePressEvent(QMouseEvent* event)
 {
+    NoteMessagePos(event->globalPosition());
     const TPoint at = ToClientPoint(event->position());
     OnMouseDown(this, ToMouseButton(event->button()), ToShiftState(*event), at.x, at.y);
 }
@@ -70,12 +71,14 @@ void TForm::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TForm::mouseMoveEvent(QMouseEvent* event)
 {
+    NoteMessagePos(event->globalPosition());
     const TPoint at = ToClientPoint(event->position());
     OnMouseMove(this, ToShiftState(*event), at.x, at.y);
 }
 
 void TForm::mouseReleaseEvent(QMouseEvent* event)
 {
+    NoteMessagePos(event->globalPosition());
     const TPoint at = ToClientPoint(event->position());
     OnMouseUp(this, ToMouseButton(event->button()), ToShiftState(*event), at.x, at.y);
 }

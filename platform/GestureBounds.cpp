@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "platform/GestureBounds.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+constexpr std::uint32_t ScSize = 0xF000;
+constexpr std::uint32_t ScMove = 0xF010;
+
+// Indexed by the edge value added to ScSize: left, right, top, top-left,
+// top-right, bottom, bottom-left, bottom-right.
+constexpr std::array<TDraggedEdges, 9> SizeEdges { {
+    {},
+    { true, false, false, false },
+    { false, false, true, false },
+    { false, true, false, false },
+    { true, true, false, false },
+    { false, true, true, false },
+    { false, false, false, true },
+    { true, false, false, true },
+    { false, false, true, true },
+} };
+
+std::int32_t Saturate(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+struct Span {
+    std::int64_t start;
+    std::int64_t extent;
+};
+
+// One axis: the near edge at `start`, the far edge at `start + extent`.
+Span DragSpan(Span span, bool nearDragged, bool farDragged, std::int64_t delta)
+{
+    if (nearDragged && farDragged)
+        return { span.start + delta, span.extent };
+    const std::int64_t floor = std::min<std::int64_t>(span.extent, 0);
+    if (farDragged)
+        return { span.start, std::max(span.extent + delta, floor) };
+    if (nearDragged) {
+        const std::int64_t extent = std::max(span.extent - delta, floor);
+        return { span.start + (span.extent - extent), extent };
+    }
+    return span;
+}
+
+} // namespace
+
+std::optional<TDraggedEdges> DraggedEdgesOf(std::uint32_t command)
+{
+    if ((command & 0xFFF0) == ScMove)
+        return TDraggedEdges { true, true, true, true };
+    const std::uint32_t edge = command - ScSize;
+    if ((command & 0xFFF0) == ScSize && edge >= 1 && edge <= 8)
+        return SizeEdges[edge];
+    return std::nullopt;
+}
+
+TBounds DraggedBounds(const TBounds& start, const TDraggedEdges& edges, std::int64_t dx, std::int64_t dy)
+{
+    const Span x = DragSpan({ start.Left, start.Width }, edges.Left, edges.Right, dx);
+    const Span y = DragSpan({ start.Top, start.Height }, edges.Top, edges.Bottom, dy);
+    return { Saturate(x.start), Saturate(y.start), Saturate(x.extent), Saturate(y.extent) };
+}

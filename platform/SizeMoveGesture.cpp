@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "platform/SizeMoveGesture.h"
+
+#include "platform/MouseInput.h"
+#include "platform/TControl.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+TControl* ControlOf(QWidget* window)
+{
+    return dynamic_cast<TControl*>(window);
+}
+
+std::optional<Qt::CursorShape> SizingShape(const TDraggedEdges& edges)
+{
+    const bool horizontal = edges.Left != edges.Right;
+    const bool vertical = edges.Top != edges.Bottom;
+    if (horizontal && vertical)
+        return (edges.Left == edges.Top) ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+    if (horizontal)
+        return Qt::SizeHorCursor;
+    if (vertical)
+        return Qt::SizeVerCursor;
+    return std::nullopt;
+}
+
+} // namespace
+
+void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
+{
+    const std::optional<TDraggedEdges> edges = DraggedEdgesOf(command);
+    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    // Without a button held there is no release to wait for.
+    if (!edges || !ControlOf(window) || buttons == Qt::NoButton)
+        return;
+
+    TSizeMoveGesture gesture(window, *edges, buttons);
+    const std::optional<Qt::CursorShape> shape = SizingShape(*edges);
+    if (shape)
+        QGuiApplication::setOverrideCursor(*shape);
+    qApp->installEventFilter(&gesture);
+    gesture.m_loop.exec();
+    qApp->removeEventFilter(&gesture);
+    if (shape)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+TSizeMoveGesture::TSizeMoveGesture(QWidget* window, TDraggedEdges edges, Qt::MouseButtons buttons)
+    : m_window(window)
+    , m_edges(edges)
+    , m_origin(LastMessagePos())
+    , m_buttons(buttons)
+{
+    const TControl* control = ControlOf(window);
+    m_start = { control->Left(), control->Top(), control->Width(), control->Height() };
+}
+
+void TSizeMoveGesture::Follow(QPointF globalPosition)
+{
+    TControl* control = m_window ? ControlOf(m_window) : nullptr;
+    if (!control)
+        return;
+    const QPointF delta = globalPosition - m_origin;
+    const TBounds bounds = DraggedBounds(m_start, m_edges, std::llround(delta.x()), std::llround(delta.y()));
+    control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+void TSizeMoveGesture::Finish()
+{
+    m_loop.quit();
+}
+
+bool TSizeMoveGesture::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        Follow(mouse->globalPosition());
+        // A move without the button means its release never reached us.
+        if (!(mouse->buttons() & m_buttons))
+            Finish();
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return true;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            if (TControl* control = m_window ? ControlOf(m_window) : nullptr)
+                control->SetBounds(m_start.Left, m_start.Top, m_start.Width, m_start.Height);
+            Finish();
+        }
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/GestureBounds.h"
+
+#include <QEventLoop>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+
+class QWidget;
+
+// The interactive move or resize of a placed control: from the press it
+// follows the pointer live, in a loop of its own, until the button that
+// started it is released. Escape puts the bounds back as they were.
+class TSizeMoveGesture : public QObject {
+public:
+    static void Run(QWidget* window, std::uint32_t command);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TSizeMoveGesture(QWidget* window, TDraggedEdges edges, Qt::MouseButtons buttons);
+    void Follow(QPointF globalPosition);
+    void Finish();
+
+    QPointer<QWidget> m_window;
+    TBounds m_start;
+    TDraggedEdges m_edges;
+    QPointF m_origin;
+    Qt::MouseButtons m_buttons;
+    QEventLoop m_loop;
+};

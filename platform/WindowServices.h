@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+class TFocusRectLayer;
+
+// Window-system services the grips rely on, given by Qt.
+using HWND = QWidget*;
+using HDC = TFocusRectLayer*;
+
+// A drawing context for the window's client area: focus rectangles drawn
+// through it stand on the window's own surface.
+HDC GetDC(HWND hWnd);
+int ReleaseDC(HWND hWnd, HDC hDC);
+// How many contexts are out; a context not given back is a fault.
+int OutstandingDCs();
+
+// Ends any mouse grab, so that the gesture that follows gets the pointer.
+void ReleaseCapture();
+
+constexpr unsigned WM_SYSCOMMAND = 0x0112;
+
+// Understands WM_SYSCOMMAND with a move or size code: runs the interactive
+// move or resize of the window, a child control, until the button that
+// started it is released (or Escape cancels it), and only then returns.
+std::intptr_t SendMessageA(HWND hWnd, unsigned Msg, std::uintptr_t wParam, std::intptr_t lParam);
