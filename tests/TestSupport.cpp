@@ -79,3 +79,40 @@ TControl* PlacedControl(TForm1& form, int index)
 {
     return dynamic_cast<TControl*>(TForm1Inspector::ControlList(form).Objects(index));
 }
+
+TControl* PlaceControl(TForm1& form, const char* key, QRect bounds)
+{
+    TRadioButton* palette = nullptr;
+    const QByteArray wanted(key);
+    if (wanted == "TButton")
+        palette = form.Rdo_Button;
+    else if (wanted == "TListView")
+        palette = form.Rdo_ListView;
+    else if (wanted == "TMemo")
+        palette = form.Rdo_Memo;
+    else
+        palette = form.Rdo_Groupbox;
+    palette->SetChecked(true);
+    Drag(&form, bounds.topLeft(), bounds.topLeft() + QPoint(bounds.width(), bounds.height()));
+    TStringList& registry = TForm1Inspector::ControlList(form);
+    return PlacedControl(form, registry.Count() - 1);
+}
+
+void DriveGesture(TForm1& form, TControl* control, const GestureDrive& drive)
+{
+    const QPoint start = control->Handle()->mapTo(&form, drive.at);
+    const QPoint end = start + (drive.to - drive.at);
+    QTimer::singleShot(0, [&] {
+        Move(&form, start + (end - start) / 3);
+        Move(&form, end);
+        if (drive.during)
+            drive.during();
+        if (drive.escape)
+            QTest::keyClick(&form, Qt::Key_Escape);
+        else
+            Release(&form, end, drive.button, drive.modifiers);
+    });
+    Press(&form, start, drive.button, drive.modifiers);
+    if (drive.escape)
+        Release(&form, start, drive.button, drive.modifiers);
+}

@@ -36,6 +36,22 @@ void ChooseMode(TForm1& form, int mode);
 
 TControl* PlacedControl(TForm1& form, int index);
 
+// Checks the palette button of `key` and drags `bounds` out on the free area.
+TControl* PlaceControl(TForm1& form, const char* key, QRect bounds);
+
+// A press at `at` in the control's pixels that starts a grip gesture; while
+// the gesture runs the pointer travels to `to`, `during` looks on, and the
+// starting button is released there (or Escape is pressed instead).
+struct GestureDrive {
+    QPoint at;
+    QPoint to;
+    Qt::MouseButton button = Qt::LeftButton;
+    Qt::KeyboardModifiers modifiers = {};
+    std::function<void()> during = {};
+    bool escape = false;
+};
+void DriveGesture(TForm1& form, TControl* control, const GestureDrive& drive);
+
 // The test main: the program's own application object, offscreen.
 #define FORMSKETCH_TEST_MAIN(TestClass)                          \
     int main(int argc, char** argv)                              \

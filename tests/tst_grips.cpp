@@ -1,0 +1,235 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "TestSupport.h"
+
+#include "platform/FocusRectOverlay.h"
+#include "platform/WindowServices.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+namespace {
+
+const QRect Placed(200, 150, 100, 50);
+
+TRect BoundsOf(const TControl* control)
+{
+    return { control->Left(), control->Top(), control->Width(), control->Height() };
+}
+
+QList<TRect> FramesOn(TControl* control)
+{
+    auto* overlay = control->Handle()->findChild<TFocusRectOverlay*>();
+    return overlay ? overlay->Layer()->Standing() : QList<TRect> {};
+}
+
+} // namespace
+
+class GripsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hoverShowsTheZoneCursor_data();
+    void hoverShowsTheZoneCursor();
+    void cursorStaysAfterThePointerLeaves();
+    void gestureMovesOrResizes_data();
+    void gestureMovesOrResizes();
+    void escapeRestoresTheBounds();
+    void sizeOfTheMomentCounts();
+    void releaseAloneChangesNothing();
+    void pressGoesToTheGripsOnly();
+};
+
+void GripsTest::hoverShowsTheZoneCursor_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("shape"); // of the control and of the inner widget under the pointer
+
+    const int def = -1; // the widget's own pointer
+    struct Row {
+        const char* name;
+        QPoint at;
+        TCursor cursor;
+        int shape;
+    };
+    const Row rows[] = {
+        { "inside", { 50, 25 }, crDefault, def },
+        { "right edge", { 97, 25 }, crSizeWE, Qt::SizeHorCursor },
+        { "just left of the right band", { 96, 25 }, crDefault, def },
+        { "left edge", { 3, 25 }, crSizeWE, Qt::SizeHorCursor },
+        { "top-left", { 2, 2 }, crSizeNWSE, Qt::SizeFDiagCursor },
+        { "top-right", { 98, 1 }, crSizeNESW, Qt::SizeBDiagCursor },
+        { "bottom", { 50, 48 }, crSizeNS, Qt::SizeVerCursor },
+        { "bottom-left", { 2, 48 }, crSizeNESW, Qt::SizeBDiagCursor },
+        { "bottom-right", { 99, 49 }, crSizeNWSE, Qt::SizeFDiagCursor },
+    };
+    for (const char* key : { "TButton", "TMemo", "TListView" }) {
+        for (const Row& row : rows)
+            QTest::addRow("%s %s", key, row.name) << QByteArray(key) << row.at << int(row.cursor) << row.shape;
+    }
+}
+
+void GripsTest::hoverShowsTheZoneCursor()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QPoint, at);
+    QFETCH(int, cursor);
+    QFETCH(int, shape);
+
+    auto form = ShowNewForm1();
+    TControl* control = PlaceControl(*form, key.constData(), Placed);
+    QWidget* widget = control->Handle();
+    QWidget* under = widget->childAt(at) ? widget->childAt(at) : widget;
+    const Qt::CursorShape ownShape = under->cursor().shape();
+
+    Move(form.get(), widget->mapTo(form.get(), QPoint(50, 25)));
+    Move(form.get(), widget->mapTo(form.get(), at));
+    QCOMPARE(int(control->Cursor()), cursor);
+    if (shape >= 0) {
+        QCOMPARE(widget->cursor().shape(), Qt::CursorShape(shape));
+        QCOMPARE(under->cursor().shape(), Qt::CursorShape(shape));
+    } else {
+        QCOMPARE(under->cursor().shape(), ownShape);
+    }
+}
+
+void GripsTest::cursorStaysAfterThePointerLeaves()
+{
+    auto form = ShowNewForm1();
+    TControl* memo = PlaceControl(*form, "TMemo", Placed);
+    Move(form.get(), Placed.topLeft() + QPoint(97, 25));
+    Move(form.get(), Placed.topLeft() + QPoint(130, 25));
+    QCOMPARE(memo->Cursor(), crSizeWE);
+    QCOMPARE(static_cast<QPlainTextEdit*>(memo->Handle())->viewport()->cursor().shape(), Qt::SizeHorCursor);
+}
+
+void GripsTest::gestureMovesOrResizes_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QRect>("bounds"); // Left, Top, Width, Height afterwards
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("move") << QPoint(50, 25) << QPoint(80, 45) << int(Qt::LeftButton) << none << QRect(230, 170, 100, 50);
+    QTest::newRow("move, right button") << QPoint(50, 25) << QPoint(20, 5) << int(Qt::RightButton) << none << QRect(170, 130, 100, 50);
+    QTest::newRow("move, middle button") << QPoint(50, 25) << QPoint(60, 35) << int(Qt::MiddleButton) << none << QRect(210, 160, 100, 50);
+    QTest::newRow("move, modifiers") << QPoint(50, 25) << QPoint(60, 35) << int(Qt::LeftButton) << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << QRect(210, 160, 100, 50);
+    QTest::newRow("right edge") << QPoint(97, 25) << QPoint(127, 40) << int(Qt::LeftButton) << none << QRect(200, 150, 130, 50);
+    QTest::newRow("right edge, right button") << QPoint(97, 25) << QPoint(77, 40) << int(Qt::RightButton) << none << QRect(200, 150, 80, 50);
+    QTest::newRow("left edge") << QPoint(1, 25) << QPoint(-9, 0) << int(Qt::LeftButton) << none << QRect(190, 150, 110, 50);
+    QTest::newRow("top edge") << QPoint(50, 0) << QPoint(70, 10) << int(Qt::LeftButton) << none << QRect(200, 160, 100, 40);
+    QTest::newRow("bottom edge") << QPoint(50, 48) << QPoint(50, 70) << int(Qt::LeftButton) << none << QRect(200, 150, 100, 72);
+    QTest::newRow("top-left") << QPoint(2, 2) << QPoint(-8, -18) << int(Qt::LeftButton) << none << QRect(190, 130, 110, 70);
+    QTest::newRow("top-right") << QPoint(98, 1) << QPoint(108, 11) << int(Qt::LeftButton) << none << QRect(200, 160, 110, 40);
+    QTest::newRow("bottom-left") << QPoint(2, 48) << QPoint(12, 58) << int(Qt::LeftButton) << none << QRect(210, 150, 90, 60);
+    QTest::newRow("bottom-right") << QPoint(99, 49) << QPoint(89, 69) << int(Qt::LeftButton) << none << QRect(200, 150, 90, 70);
+    QTest::newRow("right edge past the left") << QPoint(97, 25) << QPoint(-60, 25) << int(Qt::LeftButton) << none << QRect(200, 150, 0, 50);
+    QTest::newRow("top-left past the opposite corner") << QPoint(2, 2) << QPoint(180, 120) << int(Qt::LeftButton) << none << QRect(300, 200, 0, 0);
+}
+
+void GripsTest::gestureMovesOrResizes()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QPoint, to);
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(QRect, bounds);
+
+    auto form = ShowNewForm1();
+    TControl* bystander = PlaceControl(*form, "TMemo", QRect(450, 250, 80, 60));
+    TControl* control = PlaceControl(*form, "TButton", Placed);
+    const TRect frame = control->ClientRect();
+    QList<TRect> framesDuring;
+    TRect boundsDuring;
+
+    DriveGesture(*form, control,
+        { at, to, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), [&] {
+             framesDuring = FramesOn(control);
+             boundsDuring = BoundsOf(control);
+         } });
+
+    const TRect expected { bounds.x(), bounds.y(), bounds.width(), bounds.height() };
+    QCOMPARE(boundsDuring, expected); // it followed the pointer live
+    QCOMPARE(BoundsOf(control), expected);
+    QCOMPARE(control->Handle()->geometry(), bounds);
+    QCOMPARE(framesDuring, QList<TRect> { frame });
+    QVERIFY(FramesOn(control).isEmpty());
+    QCOMPARE(OutstandingDCs(), 0);
+    QCOMPARE(BoundsOf(bystander), (TRect { 450, 250, 80, 60 }));
+    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 2);
+}
+
+void GripsTest::escapeRestoresTheBounds()
+{
+    auto form = ShowNewForm1();
+    TControl* control = PlaceControl(*form, "TGroupBox", Placed);
+    for (const QPoint at : { QPoint(50, 25), QPoint(99, 49) }) {
+        TRect boundsDuring;
+        DriveGesture(*form, control, { at, at + QPoint(40, 30), Qt::LeftButton, {}, [&] { boundsDuring = BoundsOf(control); }, true });
+        QVERIFY(boundsDuring != (TRect { 200, 150, 100, 50 }));
+        QCOMPARE(BoundsOf(control), (TRect { 200, 150, 100, 50 }));
+        QVERIFY(FramesOn(control).isEmpty());
+        QCOMPARE(OutstandingDCs(), 0);
+    }
+}
+
+void GripsTest::sizeOfTheMomentCounts()
+{
+    auto form = ShowNewForm1();
+    TControl* control = PlaceControl(*form, "TListView", Placed);
+    DriveGesture(*form, control, { QPoint(97, 25), QPoint(57, 25) });
+    QCOMPARE(control->Width(), 60);
+
+    Move(form.get(), Placed.topLeft() + QPoint(57, 25));
+    QCOMPARE(control->Cursor(), crSizeWE);
+    Move(form.get(), Placed.topLeft() + QPoint(56, 25));
+    QCOMPARE(control->Cursor(), crDefault);
+
+    DriveGesture(*form, control, { QPoint(57, 25), QPoint(77, 30) });
+    QCOMPARE(BoundsOf(control), (TRect { 200, 150, 80, 50 }));
+    DriveGesture(*form, control, { QPoint(56, 25), QPoint(66, 35) });
+    QCOMPARE(BoundsOf(control), (TRect { 210, 160, 80, 50 }));
+}
+
+void GripsTest::releaseAloneChangesNothing()
+{
+    auto form = ShowNewForm1();
+    TControl* control = PlaceControl(*form, "TButton", Placed);
+    Move(form.get(), Placed.topLeft() + QPoint(97, 25));
+    for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton })
+        QTest::mouseRelease(control->Handle(), button, {}, QPoint(50, 25));
+    QCOMPARE(BoundsOf(control), (TRect { 200, 150, 100, 50 }));
+    QCOMPARE(control->Cursor(), crSizeWE);
+    QVERIFY(FramesOn(control).isEmpty());
+    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+}
+
+void GripsTest::pressGoesToTheGripsOnly()
+{
+    auto form = ShowNewForm1();
+    auto* button = dynamic_cast<QPushButton*>(PlaceControl(*form, "TButton", Placed)->Handle());
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QVERIFY(!button->isDown());
+    DriveGesture(*form, dynamic_cast<TControl*>(button), { QPoint(50, 25), QPoint(50, 25), Qt::LeftButton, {},
+        [&] { QVERIFY(!button->isDown()); } });
+    QCOMPARE(clicks.count(), 0);
+
+    TControl* listControl = PlaceControl(*form, "TListView", QRect(350, 250, 150, 100));
+    auto* list = dynamic_cast<QTreeWidget*>(listControl->Handle());
+    list->addTopLevelItem(new QTreeWidgetItem({ QStringLiteral("row") }));
+    const QPoint onRow = list->viewport()->mapTo(list, list->visualItemRect(list->topLevelItem(0)).center());
+    DriveGesture(*form, listControl, { onRow, onRow });
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->currentItem(), nullptr);
+}
+
+FORMSKETCH_TEST_MAIN(GripsTest)
+#include "tst_grips.moc"
