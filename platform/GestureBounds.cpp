@@ -55,16 +55,20 @@ Span DragSpan(Span span, bool nearDragged, bool farDragged, std::int64_t delta)
 
 std::optional<TDraggedEdges> DraggedEdgesOf(std::uint32_t command)
 {
-    if ((command & 0xFFF0) == ScMove)
+    if ((command & ~0xFu) == ScMove)
         return TDraggedEdges { true, true, true, true };
     const std::uint32_t edge = command - ScSize;
-    if ((command & 0xFFF0) == ScSize && edge >= 1 && edge <= 8)
+    if ((command & ~0xFu) == ScSize && edge >= 1 && edge <= 8)
         return SizeEdges[edge];
     return std::nullopt;
 }
 
 TBounds DraggedBounds(const TBounds& start, const TDraggedEdges& edges, std::int64_t dx, std::int64_t dy)
 {
+    // Any travel beyond this already saturates every result.
+    constexpr std::int64_t reach = std::int64_t { 1 } << 34;
+    dx = std::clamp(dx, -reach, reach);
+    dy = std::clamp(dy, -reach, reach);
     const Span x = DragSpan({ start.Left, start.Width }, edges.Left, edges.Right, dx);
     const Span y = DragSpan({ start.Top, start.Height }, edges.Top, edges.Bottom, dy);
     return { Saturate(x.start), Saturate(y.start), Saturate(x.extent), Saturate(y.extent) };

@@ -1,0 +1,310 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "TestSupport.h"
+
+#include "design/PlacementState.h"
+#include "platform/TButton.h"
+
+#include <QInputMethodEvent>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString Message = QStringLiteral("Button을 Click함");
+
+struct Placed {
+    const char* key;
+    QRect bounds;
+};
+const Placed Kinds[] = {
+    { "TButton", { 40, 90, 100, 50 } },
+    { "TListView", { 160, 90, 120, 80 } },
+    { "TMemo", { 300, 90, 120, 80 } },
+    { "TGroupBox", { 440, 90, 120, 80 } },
+};
+
+void PlaceOneOfEach(TForm1& form)
+{
+    for (const Placed& placed : Kinds)
+        PlaceControl(form, placed.key, placed.bounds);
+}
+
+QPoint CenterOf(TForm1& form, const TControl* control)
+{
+    return control->Handle()->mapTo(&form, control->Handle()->rect().center());
+}
+
+// Every registered control wired as the mode says; cursors checked apart.
+void VerifyWiring(TForm1& form, int mode)
+{
+    TStringList& registry = TForm1Inspector::ControlList(form);
+    const TForm1* self = &form;
+    for (int i = 0; i < registry.Count(); ++i) {
+        const QByteArray key = registry.Strings(i);
+        const TControl* control = PlacedControl(form, i);
+        const bool edit = mode == dmEdit;
+        QCOMPARE(control->OnMouseDown, edit ? TMouseEvent(&form, &TForm1::ControlMouseDown) : TMouseEvent());
+        QCOMPARE(control->OnMouseMove, edit ? TMouseMoveEvent(&form, &TForm1::ControlMouseMove) : TMouseMoveEvent());
+        QCOMPARE(control->OnMouseUp, edit ? TMouseEvent(&form, &TForm1::ControlMouseUp) : TMouseEvent());
+        const bool clicks = key == "TButton" && !edit;
+        QCOMPARE(control->OnClick, clicks ? TNotifyEvent(&form, &TForm1::ButtonClick) : TNotifyEvent());
+        if (clicks)
+            QCOMPARE(control->OnClick.Object(), static_cast<const void*>(self));
+    }
+}
+
+} // namespace
+
+class ModesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wiringFollowsEverySwitch_data();
+    void wiringFollowsEverySwitch();
+    void keyboardSwitchesTheMode();
+    void reapplyingTheModeChangesNothing();
+    void unknownKeysAreLeftAlone();
+    void everyButtonShowsOneBoxPerClick();
+    void buttonPlacedAfterReturningToEditIsLikeTheOthers();
+    void messageBoxIsModal();
+    void useModeControlsAreOrdinary();
+};
+
+void ModesTest::wiringFollowsEverySwitch_data()
+{
+    QTest::addColumn<QList<int>>("modes");
+    QTest::newRow("use") << QList<int> { dmUse };
+    QTest::newRow("use, edit") << QList<int> { dmUse, dmEdit };
+    QTest::newRow("edit, use, edit") << QList<int> { dmUse, dmEdit, dmUse, dmEdit };
+    QTest::newRow("use, edit, use") << QList<int> { dmUse, dmEdit, dmUse };
+}
+
+void ModesTest::wiringFollowsEverySwitch()
+{
+    QFETCH(QList<int>, modes);
+    auto form = ShowNewForm1();
+    PlaceOneOfEach(*form);
+    VerifyWiring(*form, dmEdit);
+    // Leave a sizing shape on the button, as leaving by its border does.
+    TControl* button = PlacedControl(*form, 0);
+    Move(form.get(), Kinds[0].bounds.topLeft() + QPoint(97, 25));
+    Move(form.get(), Kinds[0].bounds.topLeft() + QPoint(130, 25));
+    QCOMPARE(button->Cursor(), crSizeWE);
+
+    for (const int mode : modes) {
+        ChooseMode(*form, mode);
+        VerifyWiring(*form, mode);
+        // Use mode resets the pointer; Edit mode leaves it until the next hover.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(PlacedControl(*form, i)->Cursor(), crDefault);
+        QCOMPARE(button->Handle()->cursor().shape(), Qt::ArrowCursor);
+    }
+    if (modes.last() == dmEdit) {
+        Move(form.get(), Kinds[0].bounds.topLeft() + QPoint(50, 48));
+        QCOMPARE(button->Cursor(), crSizeNS);
+        DriveGesture(*form, button, { QPoint(50, 25), QPoint(60, 30) });
+        QCOMPARE(button->Left(), Kinds[0].bounds.left() + 10);
+    } else {
+        QTest::mouseMove(form->windowHandle(), Kinds[0].bounds.topLeft() + QPoint(97, 25));
+        QCOMPARE(button->Cursor(), crDefault);
+    }
+}
+
+void ModesTest::keyboardSwitchesTheMode()
+{
+    auto form = ShowNewForm1();
+    PlaceOneOfEach(*form);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->Rdg_Mode->Item(0)->setFocus();
+
+    QTest::keyClick(form->Rdg_Mode->Item(0), Qt::Key_Down);
+    QCOMPARE(form->Rdg_Mode->ItemIndex(), int(dmUse));
+    VerifyWiring(*form, dmUse);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(form->Rdg_Mode->ItemIndex(), int(dmEdit));
+    VerifyWiring(*form, dmEdit);
+}
+
+void ModesTest::reapplyingTheModeChangesNothing()
+{
+    auto form = ShowNewForm1();
+    PlaceOneOfEach(*form);
+    for (const int mode : { dmEdit, dmUse }) {
+        ChooseMode(*form, mode);
+        ChooseMode(*form, mode); // a click on the chosen item
+        form->Rdg_ModeClick(form->Rdg_Mode);
+        VerifyWiring(*form, mode);
+    }
+    QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 4);
+}
+
+void ModesTest::unknownKeysAreLeftAlone()
+{
+    auto form = ShowNewForm1();
+    PlaceControl(*form, "TButton", Kinds[0].bounds);
+
+    // Entries only a fault could make; their controls must not be touched.
+    struct Sentinel {
+        void Down(TObject*, TMouseButton, TShiftState, int, int) { }
+        void Move(TObject*, TShiftState, int, int) { }
+        void Click(TObject*) { }
+    } sentinel;
+    const QByteArray strangers[] = { "tbutton", "TBUTTON", "TButton ", QByteArray("TMemo\0", 6), "", "TForm1" };
+    QList<TButton*> untouched;
+    for (const QByteArray& key : strangers) {
+        auto* control = new TButton(form.get());
+        control->SetBounds(600, 300, 20, 20);
+        control->SetParent(form.get());
+        control->OnMouseDown = TMouseEvent(&sentinel, &Sentinel::Down);
+        control->OnMouseMove = TMouseMoveEvent(&sentinel, &Sentinel::Move);
+        control->OnMouseUp = TMouseEvent(&sentinel, &Sentinel::Down);
+        control->OnClick = TNotifyEvent(&sentinel, &Sentinel::Click);
+        control->SetCursor(crSizeNS);
+        TForm1Inspector::ControlList(*form).AddObject(key, control->AsObject());
+        untouched.append(control);
+    }
+    PlaceControl(*form, "TMemo", Kinds[2].bounds);
+
+    for (const int mode : { dmUse, dmEdit, dmUse }) {
+        ChooseMode(*form, mode);
+        for (TButton* control : untouched) {
+            QCOMPARE(control->OnMouseDown, TMouseEvent(&sentinel, &Sentinel::Down));
+            QCOMPARE(control->OnMouseMove, TMouseMoveEvent(&sentinel, &Sentinel::Move));
+            QCOMPARE(control->OnMouseUp, TMouseEvent(&sentinel, &Sentinel::Down));
+            QCOMPARE(control->OnClick, TNotifyEvent(&sentinel, &Sentinel::Click));
+            QCOMPARE(control->Cursor(), crSizeNS);
+        }
+        // The known entries on either side of them are still rewired.
+        const int last = TForm1Inspector::ControlList(*form).Count() - 1;
+        QCOMPARE(bool(PlacedControl(*form, 0)->OnClick), mode == dmUse);
+        QCOMPARE(bool(PlacedControl(*form, last)->OnMouseDown), mode == dmEdit);
+    }
+}
+
+void ModesTest::everyButtonShowsOneBoxPerClick()
+{
+    auto form = ShowNewForm1();
+    QList<TControl*> buttons;
+    for (int i = 0; i < 3; ++i)
+        buttons.append(PlaceControl(*form, "TButton", QRect(40 + 150 * i, 100, 100, 40)));
+    PlaceControl(*form, "TMemo", QRect(40, 200, 100, 60));
+    PlaceControl(*form, "TGroupBox", QRect(200, 200, 100, 60));
+
+    // Edit mode: no message, from any control.
+    for (int i = 0; i < 5; ++i) {
+        TControl* control = PlacedControl(*form, i);
+        QCOMPARE(DismissModalBoxes([&] { DriveGesture(*form, control, { QPoint(50, 20), QPoint(50, 20) }); }), 0);
+    }
+
+    ChooseMode(*form, dmUse);
+    for (TControl* button : buttons) {
+        for (int click = 0; click < 2; ++click) {
+            QStringList texts;
+            int okButtons = 0;
+            const int boxes = DismissModalBoxes([&] { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CenterOf(*form, button)); },
+                [&](QMessageBox* box) {
+                    texts << box->text();
+                    okButtons = int(box->buttons().size());
+                });
+            QCOMPARE(boxes, 1);
+            QCOMPARE(texts, QStringList { Message });
+            QCOMPARE(okButtons, 1);
+        }
+    }
+    // The keyboard clicks a focused button too.
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    buttons[1]->Handle()->setFocus();
+    QCOMPARE(DismissModalBoxes([&] { QTest::keyClick(buttons[1]->Handle(), Qt::Key_Space); }), 1);
+    // A memo and a group box never answer with a message.
+    for (int i = 3; i < 5; ++i)
+        QCOMPARE(DismissModalBoxes([&] { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CenterOf(*form, PlacedControl(*form, i))); }), 0);
+}
+
+void ModesTest::buttonPlacedAfterReturningToEditIsLikeTheOthers()
+{
+    auto form = ShowNewForm1();
+    TControl* early = PlaceControl(*form, "TButton", QRect(40, 100, 100, 40));
+    ChooseMode(*form, dmUse);
+    ChooseMode(*form, dmEdit);
+    TControl* late = PlaceControl(*form, "TButton", QRect(300, 100, 100, 40));
+    VerifyWiring(*form, dmEdit);
+    QCOMPARE(late->OnClick, early->OnClick);
+
+    ChooseMode(*form, dmUse);
+    for (TControl* button : { early, late })
+        QCOMPARE(DismissModalBoxes([&] { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CenterOf(*form, button)); }), 1);
+    ChooseMode(*form, dmEdit);
+    DriveGesture(*form, late, { QPoint(97, 20), QPoint(117, 20) });
+    QCOMPARE(late->Width(), 120);
+}
+
+void ModesTest::messageBoxIsModal()
+{
+    auto form = ShowNewForm1();
+    TControl* button = PlaceControl(*form, "TButton", QRect(40, 100, 100, 40));
+    form->Rdo_Memo->SetChecked(true);
+    ChooseMode(*form, dmUse);
+    ChooseMode(*form, dmEdit);
+    ChooseMode(*form, dmUse);
+    const TPoint anchor = StartPoint;
+    int placedWhileShown = -1;
+    bool applicationModal = false;
+    DismissModalBoxes([&] { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CenterOf(*form, button)); },
+        [&](QMessageBox* box) {
+            applicationModal = box->windowModality() == Qt::ApplicationModal;
+            // The main window takes no input while the box is up.
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, QPoint(400, 300));
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->Rdg_Mode->Item(0)->mapTo(form.get(), QPoint(8, 7)));
+            placedWhileShown = TForm1Inspector::ControlList(*form).Count();
+        });
+    QVERIFY(applicationModal);
+    QCOMPARE(placedWhileShown, 1);
+    QCOMPARE(StartPoint, anchor);
+    QCOMPARE(form->Rdg_Mode->ItemIndex(), int(dmUse));
+}
+
+void ModesTest::useModeControlsAreOrdinary()
+{
+    auto form = ShowNewForm1();
+    PlaceOneOfEach(*form);
+    ChooseMode(*form, dmUse);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    TControl* memo = PlacedControl(*form, 2);
+    const TRect memoBounds { memo->Left(), memo->Top(), memo->Width(), memo->Height() };
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CenterOf(*form, memo));
+    QVERIFY(memo->Handle()->hasFocus());
+    QTest::keyClicks(memo->Handle(), QStringLiteral("abc "));
+    // Hangul arrives committed by the input method, as on a desktop.
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("한글"));
+    QApplication::sendEvent(memo->Handle(), &composed);
+    QCOMPARE(static_cast<QPlainTextEdit*>(memo->Handle())->toPlainText(), QStringLiteral("abc 한글"));
+    // A drag is the memo's own: it selects text, and the memo stays put.
+    Drag(form.get(), CenterOf(*form, memo), CenterOf(*form, memo) + QPoint(30, 20));
+    QCOMPARE((TRect { memo->Left(), memo->Top(), memo->Width(), memo->Height() }), memoBounds);
+
+    TControl* list = PlacedControl(*form, 1);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CenterOf(*form, list));
+    QVERIFY(list->Handle()->hasFocus());
+
+    auto* button = static_cast<QPushButton*>(PlacedControl(*form, 0)->Handle());
+    const QPoint onButton = CenterOf(*form, PlacedControl(*form, 0));
+    bool downWhilePressed = false;
+    QCOMPARE(DismissModalBoxes([&] {
+        Press(form.get(), onButton);
+        downWhilePressed = button->isDown();
+        Release(form.get(), onButton);
+    }),
+        1);
+    QVERIFY(downWhilePressed);
+}
+
+FORMSKETCH_TEST_MAIN(ModesTest)
+#include "tst_modes.moc"
