@@ -78,8 +78,12 @@ void TSizeMoveGesture::Finish()
     m_loop.quit();
 }
 
-bool TSizeMoveGesture::eventFilter(QObject*, QEvent* event)
+bool TSizeMoveGesture::eventFilter(QObject* watched, QEvent* event)
 {
+    // Qt's window object passes each event on to a widget; taking it there
+    // keeps the window's own bookkeeping of grabs and presses intact.
+    if (!watched->isWidgetType())
+        return false;
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {
