@@ -13,6 +13,7 @@ int main(int, char**)
     static int argumentCount = 1;
     TApplication application(argumentCount, arguments);
     application.setApplicationName(QString::fromLatin1(programName));
+    QGuiApplication::setDesktopFileName(QStringLiteral("formsketch"));
     application.setWindowIcon(MainIcon());
     return WinMain();
 }

@@ -46,7 +46,7 @@ QRegion TFocusRectLayer::Outline(const TRect& rect, QSize surfaceSize)
     return outline & QRect(QPoint(0, 0), surfaceSize);
 }
 
-void TFocusRectLayer::Paint(QPainter& painter) const
+void TFocusRectLayer::Paint(QPainter& painter, const QRegion& visible) const
 {
     if (m_standing.isEmpty())
         return;
@@ -57,7 +57,7 @@ void TFocusRectLayer::Paint(QPainter& painter) const
     painter.setBrushOrigin(0, 0);
     const QBrush dots(Qt::white, Qt::Dense4Pattern);
     for (const TRect& rect : m_standing) {
-        const QRegion outline = Outline(rect, m_surface->size());
+        const QRegion outline = Outline(rect, m_surface->size()) & visible;
         for (const QRect& run : outline)
             painter.fillRect(run, dots);
     }

@@ -21,7 +21,8 @@ public:
 
     void Toggle(const TRect& rect);
     const QList<TRect>& Standing() const { return m_standing; }
-    void Paint(QPainter& painter) const;
+    // Paints the standing rectangles where `visible` allows.
+    void Paint(QPainter& painter, const QRegion& visible) const;
 
     // The pixels a rectangle's dotted outline covers on a surface of the
     // given size; rectangles are drawn like their normalised form.

@@ -3,6 +3,7 @@
 #include "platform/FocusRectOverlay.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 TFocusRectOverlay::TFocusRectOverlay(QWidget* control)
@@ -25,10 +26,10 @@ TFocusRectOverlay* TFocusRectOverlay::Of(QWidget* control)
     return new TFocusRectOverlay(control);
 }
 
-void TFocusRectOverlay::paintEvent(QPaintEvent*)
+void TFocusRectOverlay::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    m_layer.Paint(painter);
+    m_layer.Paint(painter, event->region());
 }
 
 bool TFocusRectOverlay::eventFilter(QObject* watched, QEvent* event)

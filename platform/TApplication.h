@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <memory>
 #include <vector>
 
 class TForm;
@@ -22,10 +23,12 @@ public:
     template <typename Form>
     void CreateForm(Form*& Reference)
     {
-        Form* form = new Form(this);
-        AdoptForm(form);
-        Reference = form;
-        form->DoCreate();
+        // Owned here until the application has taken it, so a failure to
+        // take it frees it.
+        auto form = std::make_unique<Form>(this);
+        AdoptForm(form.get());
+        Reference = form.release();
+        Reference->DoCreate();
     }
 
     void Run();

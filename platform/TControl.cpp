@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TControl.h"
 
+#include "platform/OpaqueBackground.h"
 #include "platform/TForm.h"
 
 #include <QWidget>
@@ -47,10 +48,10 @@ TControl::TControl(TForm* Owner, QWidget* widget)
     m_width = initial.width();
     m_height = initial.height();
 
-    // Presses the control ignores stay with it, and its background hides
-    // whatever the form draws beneath, as a window of its own would.
+    // Presses the control ignores stay with it, and what the form draws
+    // beneath stays hidden, as with a window of its own.
     widget->setAttribute(Qt::WA_NoMousePropagation);
-    widget->setAutoFillBackground(true);
+    PaintBackgroundFirst(widget);
     widget->setMouseTracking(true);
     widget->installEventFilter(&m_input);
     for (QWidget* inner : widget->findChildren<QWidget*>()) {

@@ -5,6 +5,7 @@
 #include "platform/MouseInput.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 TForm::TForm(TApplication*)
@@ -83,8 +84,8 @@ void TForm::mouseReleaseEvent(QMouseEvent* event)
     OnMouseUp(this, ToMouseButton(event->button()), ToShiftState(*event), at.x, at.y);
 }
 
-void TForm::paintEvent(QPaintEvent*)
+void TForm::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    m_focusRects.Paint(painter);
+    m_focusRects.Paint(painter, event->region());
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TPanel.h"
 
+#include "platform/OpaqueBackground.h"
+
 #include <QEvent>
 
 TPanel::TPanel(QWidget* parent)
@@ -9,8 +11,7 @@ TPanel::TPanel(QWidget* parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAttribute(Qt::WA_NoMousePropagation);
-    // A window of its own: what the form draws beneath never shows through.
-    setAutoFillBackground(true);
+    PaintBackgroundFirst(this);
 }
 
 void TPanel::SetAlign(TAlign align)

@@ -14,6 +14,7 @@ private slots:
     void components_data();
     void components();
     void focusFollowsTabOrder();
+    void arrowKeysMoveTheCheckWithinAGroup();
     void paletteAndModeAreIndependentGroups();
     void panelFollowsTheWindowWidthOnly();
     void registryIsCreatedEmpty();
@@ -96,6 +97,40 @@ void LayoutTest::focusFollowsTabOrder()
     QCOMPARE(QApplication::focusWidget(), form->Rdg_Mode->Item(0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->Rdo_Memo);
+}
+
+void LayoutTest::arrowKeysMoveTheCheckWithinAGroup()
+{
+    auto form = ShowNewForm1();
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const QList<TRadioButton*> palette { form->Rdo_Button, form->Rdo_ListView, form->Rdo_Memo, form->Rdo_Groupbox };
+    form->Rdo_Button->SetChecked(true);
+    form->Rdo_Button->setFocus();
+
+    // Qt moves focus and check together to the nearest sibling that way,
+    // if there is one (the strip is a row: up and down go nowhere);
+    // neither group ever reaches into the other.
+    const struct {
+        Qt::Key key;
+        int palette;
+    } steps[] = { { Qt::Key_Right, 1 }, { Qt::Key_Right, 2 }, { Qt::Key_Right, 3 }, { Qt::Key_Right, 3 }, { Qt::Key_Left, 2 }, { Qt::Key_Up, 2 }, { Qt::Key_Left, 1 } };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QCOMPARE(QApplication::focusWidget(), palette[step.palette]);
+        for (int index = 0; index < palette.size(); ++index)
+            QCOMPARE(palette[index]->Checked(), index == step.palette);
+        QCOMPARE(form->Rdg_Mode->ItemIndex(), 0);
+    }
+
+    form->Rdg_Mode->Item(0)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), form->Rdg_Mode->Item(1));
+    QCOMPARE(form->Rdg_Mode->ItemIndex(), 1);
+    QVERIFY(!form->Rdg_Mode->Item(0)->isChecked());
+    QVERIFY(form->Rdo_ListView->Checked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(form->Rdg_Mode->ItemIndex(), 0);
 }
 
 void LayoutTest::paletteAndModeAreIndependentGroups()

@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QWidget;
+
+// Makes a child paint its whole background first, as a window of its own
+// would, so nothing the parent draws beneath shows through. Qt's own
+// background fill would do the same but marks the child opaque, and Qt
+// then keeps a region of all opaque siblings up to date on every move:
+// with thousands of placed controls, that dominates each step of a drag.
+void PaintBackgroundFirst(QWidget* widget);

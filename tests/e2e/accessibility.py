@@ -1,0 +1,167 @@
+# SPDX-FileCopyrightText: 2026 formsketch contributors
+# SPDX-License-Identifier: MIT
+"""What a screen reader sees of formsketch over AT-SPI, checked while the
+program is driven with xdotool: captions and checked states of the strip,
+the placed controls with their roles and bounds, and the message box.
+
+    accessibility.py PID WIN_X WIN_Y
+
+Prints one line per check; exits 1 if any failed.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+pid, win_x, win_y = (int(arg) for arg in sys.argv[1:4])
+failures = 0
+
+
+def check(ok, what):
+    global failures
+    print(f"e2e: {'ok  ' if ok else 'FAIL'} {what}", flush=True)
+    if not ok:
+        failures += 1
+    return ok
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+def click_at(x, y):
+    xdotool("mousemove", "--sync", win_x + x, win_y + y, "click", 1)
+
+
+def drag(x0, y0, x1, y1):
+    xdotool("mousemove", "--sync", win_x + x0, win_y + y0, "mousedown", 1)
+    xdotool("mousemove", "--sync", win_x + (x0 + x1) // 2, win_y + (y0 + y1) // 2)
+    xdotool("mousemove", "--sync", win_x + x1, win_y + y1, "mouseup", 1)
+
+
+def wait_for(find, seconds=10):
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            found = find()
+        except Exception:  # the tree changes under us while widgets come and go
+            found = None
+        if found or time.monotonic() > deadline:
+            return found
+        time.sleep(0.1)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x - win_x, box.y - win_y, box.width, box.height)
+
+
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def by_name(root, role, name):
+    for node in walk(root):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return None
+
+
+app = wait_for(application)
+if not check(app is not None, f"the program (pid {pid}) is on the accessibility bus"):
+    sys.exit(1)
+window = wait_for(lambda: next((w for w in app if w.name == "Form1"), None))
+if not check(window is not None, 'a window named "Form1"'):
+    sys.exit(1)
+check(extents(window) == (0, 0, 669, 387), f"the window's bounds {extents(window)} are its client area 669x387")
+
+palette = {name: by_name(window, pyatspi.ROLE_RADIO_BUTTON, name)
+           for name in ("버튼", "ListView", "Memo", "GroupBox")}
+for name, node in palette.items():
+    check(node is not None and not checked(node), f'palette radio button "{name}", not checked')
+mode = by_name(window, pyatspi.ROLE_PANEL, "뉴 컨트롤 모드")
+if check(mode is not None, 'mode selector "뉴 컨트롤 모드"'):
+    items = [(child.getRole(), child.name, checked(child)) for child in mode]
+    check(items == [(pyatspi.ROLE_RADIO_BUTTON, "Edit모드", True), (pyatspi.ROLE_RADIO_BUTTON, "사용모드", False)],
+          f"its items are Edit모드 (checked) and 사용모드: {[(n, c) for _, n, c in items]}")
+
+# --- place a push button and a memo -------------------------------------------
+
+placed_roles = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT)
+
+
+def placed():
+    return [node for node in window if node.getRole() in placed_roles]
+
+
+click_at(206, 24)
+check(wait_for(lambda: checked(palette["버튼"])), "clicking 버튼 checks it")
+drag(100, 150, 260, 230)
+click_at(414, 24)
+check(wait_for(lambda: checked(palette["Memo"]) and not checked(palette["버튼"])),
+      "clicking Memo checks it and unchecks 버튼")
+drag(300, 150, 460, 300)
+
+controls = wait_for(lambda: len(placed()) == 2 and placed())
+if check(bool(controls), "two placed controls appear in the window"):
+    seen = sorted((node.getRoleName(), extents(node)) for node in controls)
+    want = [("push button", (100, 150, 160, 80)), ("text", (300, 150, 160, 150))]
+    check(seen == want, f"a push button at 100,150 160x80 and a text at 300,150 160x150: {seen}")
+    memo = next((node for node in controls if node.getRole() == pyatspi.ROLE_TEXT), None)
+    if memo is not None:
+        check(memo.getState().contains(pyatspi.STATE_EDITABLE) and memo.getState().contains(pyatspi.STATE_MULTI_LINE),
+              "the memo is editable and multi-line")
+
+# --- Use mode, and the message box ----------------------------------------------
+
+use = mode[1] if mode is not None else None
+if use is not None:
+    x, y, _, h = extents(use)
+    click_at(x + 8, y + h // 2)
+    check(wait_for(lambda: checked(use) and not checked(mode[0])), "clicking 사용모드 checks it and unchecks Edit모드")
+click_at(180, 190)
+
+
+def message_box():
+    for node in app:
+        if node is not None and node.name != "Form1" and node.getRole() in (
+                pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
+            return node
+    return None
+
+
+box = wait_for(message_box)
+if check(box is not None, "clicking the button in Use mode opens a second window"):
+    texts = [node.name for node in walk(box) if node.getRole() == pyatspi.ROLE_LABEL]
+    texts += [t for t in (text_of(node) for node in walk(box) if node.getRole() == pyatspi.ROLE_LABEL) if t]
+    check("Button을 Click함" in texts, f'its text is "Button을 Click함": {texts}')
+    ok = by_name(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
+    if check(ok is not None, "it has an OK button"):
+        ok.queryAction().doAction(0)
+        check(wait_for(lambda: message_box() is None), "pressing OK through AT-SPI closes it")
+
+sys.exit(1 if failures else 0)

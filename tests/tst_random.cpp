@@ -1,0 +1,480 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "TestSupport.h"
+
+#include "design/PlacementState.h"
+#include "platform/FocusRectOverlay.h"
+#include "platform/TButton.h"
+#include "platform/TGroupBox.h"
+#include "platform/TListView.h"
+#include "platform/TMemo.h"
+#include "platform/WindowServices.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdint>
+#include <random>
+
+namespace {
+
+// Qt adds the window's screen position to every local position in plain int
+// arithmetic and takes differences of such sums, so a local position must
+// stay far enough inside the int range for all of that to fit.
+constexpr int Extreme = (1 << 30) - 4096;
+
+constexpr int HugeExtent = 2048;
+
+constexpr std::uint64_t DefaultSeed = 20260218;
+constexpr long DefaultEvents = 20000;
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
+{
+    bool ok = false;
+    const std::uint64_t value = qgetenv(name).toULongLong(&ok, 0);
+    return ok ? value : fallback;
+}
+
+const char* KeyOf(QObject* object)
+{
+    if (dynamic_cast<TButton*>(object))
+        return "TButton";
+    if (dynamic_cast<TListView*>(object))
+        return "TListView";
+    if (dynamic_cast<TMemo*>(object))
+        return "TMemo";
+    if (dynamic_cast<TGroupBox*>(object))
+        return "TGroupBox";
+    return "?";
+}
+
+// Notes every control given the form as parent, in that order: the
+// placements the registry must hold.
+class PlacementWatch : public QObject {
+public:
+    QList<QPointer<QObject>> placed;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (dynamic_cast<TControl*>(child))
+                placed.append(child);
+        }
+        return false;
+    }
+};
+
+class RandomRun {
+public:
+    RandomRun(std::uint64_t seed)
+        : m_rng(seed)
+    {
+        m_nested.setInterval(0);
+        QObject::connect(&m_nested, &QTimer::timeout, [this] { InsideNestedLoop(); });
+    }
+
+    // The first broken invariant, or an empty string.
+    QString Run(long events);
+
+private:
+    int Below(int n) { return int(m_rng() % std::uint64_t(n)); }
+    bool Chance(int percent) { return Below(100) < percent; }
+
+    void NewForm();
+    QWindow* Window() { return m_form->windowHandle(); }
+    QPoint AnyPosition();
+    QPoint OnControl();
+    Qt::MouseButton AnyButton();
+    Qt::KeyboardModifiers AnyModifiers();
+
+    void Step();
+    void Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
+    void Release(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
+    void Click(QPoint at);
+    void ClickIndicator(QAbstractButton* item);
+
+    void InsideNestedLoop();
+    QString Broken(bool topLevel);
+    void Check(bool topLevel);
+
+    std::mt19937_64 m_rng;
+    std::unique_ptr<TForm1> m_form;
+    PlacementWatch m_watch;
+    Qt::MouseButtons m_held;
+    QPoint m_pointer;
+    QTimer m_nested;
+    long m_event = 0;
+    int m_boxes = 0;
+    int m_gestureTurns = 0;
+    long m_placements = 0;
+    int m_hugeControls = 0;
+    QString m_failure;
+    QString m_action;
+    QStringList m_recent;
+};
+
+void RandomRun::NewForm()
+{
+    if (m_form) {
+        for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton }) {
+            if (m_held & button)
+                Release(m_pointer, button);
+        }
+    }
+    m_placements += m_watch.placed.size();
+    m_form.reset();
+    m_watch.placed.clear();
+    m_form = ShowNewForm1();
+    m_form->installEventFilter(&m_watch);
+    QApplication::setActiveWindow(m_form.get());
+}
+
+QPoint RandomRun::AnyPosition()
+{
+    const int w = m_form->width();
+    const int h = m_form->height();
+    const int edgeX[] = { -1, 0, 1, w - 1, w, w + 1 };
+    const int edgeY[] = { -1, 0, 1, h - 1, h, h + 1 };
+    const int extremes[] = { -Extreme, -Extreme + 1, -65536, 65535, Extreme - 1, Extreme };
+    switch (Below(10)) {
+    case 0:
+        return { edgeX[Below(6)], Below(h) };
+    case 1:
+        return { Below(w), edgeY[Below(6)] };
+    case 2:
+        return { Below(5000) - 2000, Below(5000) - 2000 };
+    case 3:
+        return { extremes[Below(6)], Chance(50) ? extremes[Below(6)] : Below(h) };
+    case 4:
+        return OnControl();
+    default:
+        return { Below(w), Below(h) };
+    }
+}
+
+// A point on one of the placed controls, borders and corners included.
+QPoint RandomRun::OnControl()
+{
+    if (m_watch.placed.isEmpty())
+        return { Below(m_form->width()), Below(m_form->height()) };
+    auto* widget = static_cast<QWidget*>(m_watch.placed.at(Below(int(m_watch.placed.size()))).data());
+    const QRect r = widget->geometry();
+    const int x = Chance(40) ? (Chance(50) ? Below(6) : r.width() - 1 - Below(6)) : Below(qMax(1, r.width()));
+    const int y = Chance(40) ? (Chance(50) ? Below(6) : r.height() - 1 - Below(6)) : Below(qMax(1, r.height()));
+    return r.topLeft() + QPoint(x, y);
+}
+
+Qt::MouseButton RandomRun::AnyButton()
+{
+    const Qt::MouseButton buttons[] = { Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton };
+    return buttons[Below(7)];
+}
+
+Qt::KeyboardModifiers RandomRun::AnyModifiers()
+{
+    if (Chance(80))
+        return {};
+    const Qt::KeyboardModifier modifiers[] = { Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier };
+    return modifiers[Below(3)];
+}
+
+void RandomRun::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    m_held |= button;
+    m_pointer = at;
+    QTest::mousePress(Window(), button, modifiers, at);
+}
+
+void RandomRun::Release(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    m_held &= ~Qt::MouseButtons(button);
+    m_pointer = at;
+    QTest::mouseRelease(Window(), button, modifiers, at);
+}
+
+void RandomRun::Click(QPoint at)
+{
+    if (m_held & Qt::LeftButton)
+        Release(m_pointer, Qt::LeftButton);
+    m_pointer = at;
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, at);
+}
+
+void RandomRun::ClickIndicator(QAbstractButton* item)
+{
+    Click(item->mapTo(m_form.get(), QPoint(Below(14) + 1, item->height() / 2)));
+}
+
+void RandomRun::Step()
+{
+    const int roll = Below(100);
+    if (roll < 18) {
+        const QPoint at = Chance(30) ? OnControl() : AnyPosition();
+        const Qt::MouseButton button = AnyButton();
+        if (m_held & button) {
+            m_action = QStringLiteral("release %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y());
+            Release(at, button, AnyModifiers());
+            return;
+        }
+        m_action = QStringLiteral("press %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y());
+        const bool onForm = !m_held && !at.isNull() && !m_form->childAt(at);
+        const TPoint before = StartPoint;
+        Press(at, button, AnyModifiers());
+        // The form reads the very position Qt was given.
+        if (onForm && !(StartPoint == TPoint { at.x(), at.y() }) && m_failure.isEmpty())
+            m_failure = QStringLiteral("a press on the form at %1,%2 anchored at %3,%4 (before %5,%6)")
+                            .arg(at.x()).arg(at.y()).arg(StartPoint.x).arg(StartPoint.y).arg(before.x).arg(before.y);
+    } else if (roll < 34) {
+        const QPoint at = AnyPosition();
+        m_action = QStringLiteral("release at %1,%2").arg(at.x()).arg(at.y());
+        Qt::MouseButton button = AnyButton();
+        // Mostly a held button; now and then one nobody pressed.
+        if (m_held && Chance(97)) {
+            for (const Qt::MouseButton held : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton }) {
+                if (m_held & held) {
+                    button = held;
+                    break;
+                }
+            }
+        } else if (m_held & button) {
+            return;
+        }
+        Release(at, button, AnyModifiers());
+    } else if (roll < 58) {
+        const QPoint at = Chance(30) ? OnControl() : AnyPosition();
+        m_action = QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y());
+        m_pointer = at;
+        QTest::mouseMove(Window(), at);
+    } else if (roll < 62) {
+        const QPoint at = Chance(40) ? OnControl() : AnyPosition();
+        const Qt::MouseButton button = AnyButton();
+        if (m_held & button)
+            return;
+        m_action = QStringLiteral("double click %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y());
+        m_pointer = at;
+        QTest::mouseDClick(Window(), button, AnyModifiers(), at);
+    } else if (roll < 71) {
+        TRadioButton* palette[] = { m_form->Rdo_Button, m_form->Rdo_ListView, m_form->Rdo_Memo, m_form->Rdo_Groupbox };
+        const int item = Below(4);
+        m_action = QStringLiteral("click palette item %1").arg(item);
+        ClickIndicator(palette[item]);
+    } else if (roll < 78) {
+        const int item = Below(2);
+        m_action = QStringLiteral("click mode item %1").arg(item);
+        ClickIndicator(m_form->Rdg_Mode->Item(item));
+    } else if (roll < 84) {
+        QList<QWidget*> buttons;
+        for (const QPointer<QObject>& placed : m_watch.placed) {
+            if (auto* button = dynamic_cast<TButton*>(placed.data()))
+                buttons.append(button);
+        }
+        if (buttons.isEmpty())
+            return;
+        QWidget* button = buttons.at(Below(int(buttons.size())));
+        const QPoint at = button->geometry().center();
+        m_action = QStringLiteral("click push button at %1,%2").arg(at.x()).arg(at.y());
+        const int before = m_boxes;
+        const bool hit = m_form->childAt(at) == button && !m_held && m_form->Rdg_Mode->ItemIndex() == dmUse;
+        Click(at);
+        if (hit && m_boxes != before + 1 && m_failure.isEmpty())
+            m_failure = QStringLiteral("a click on a push button in Use mode opened %1 boxes").arg(m_boxes - before);
+    } else if (roll < 92) {
+        const Qt::Key keys[] = { Qt::Key_Escape, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Return, Qt::Key_A };
+        const Qt::Key key = keys[Below(9)];
+        QWidget* target = QApplication::focusWidget();
+        m_action = QStringLiteral("key %1 to %2").arg(int(key), 0, 16).arg(target ? target->metaObject()->className() : "form");
+        QTest::keyClick(target ? target : m_form.get(), key, AnyModifiers());
+    } else if (roll < 99) {
+        const QPoint at = OnControl();
+        m_action = QStringLiteral("hover at %1,%2").arg(at.x()).arg(at.y());
+        m_pointer = at;
+        QTest::mouseMove(Window(), at);
+    } else {
+        m_action = QStringLiteral("repaint");
+        m_form->update();
+        QApplication::processEvents();
+    }
+}
+
+// Runs whenever an event opened a loop of its own: a message box, a menu, or
+// the interactive move or resize, which waits for a release or Escape.
+void RandomRun::InsideNestedLoop()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (box->isVisible()) {
+            ++m_boxes;
+            box->button(QMessageBox::Ok)->click();
+        }
+        return;
+    }
+    if (QThread::currentThread()->loopLevel() == 0)
+        return;
+    ++m_gestureTurns;
+    for (int moves = Below(4); moves > 0; --moves) {
+        const QPoint at = Chance(80) ? m_pointer + QPoint(Below(81) - 40, Below(81) - 40) : AnyPosition();
+        m_pointer = at;
+        QTest::mouseMove(Window(), at);
+        Check(false);
+    }
+    if (!m_held || Chance(25)) {
+        QTest::keyClick(m_form.get(), Qt::Key_Escape);
+    } else {
+        // One release a turn: the loop ends when its button goes up, and
+        // the next release must reach the form as usual.
+        for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton }) {
+            if (m_held & button) {
+                Release(m_pointer, button);
+                break;
+            }
+        }
+    }
+    Check(false);
+}
+
+QString RandomRun::Broken(bool topLevel)
+{
+    TForm1& form = *m_form;
+    TStringList& registry = TForm1Inspector::ControlList(form);
+    const QList<QPointer<QObject>>& placed = m_watch.placed;
+    if (registry.Count() != placed.size())
+        return QStringLiteral("%1 placed but %2 registered").arg(placed.size()).arg(registry.Count());
+
+    const QRadioButton* editItem = form.Rdg_Mode->Item(dmEdit);
+    const QRadioButton* useItem = form.Rdg_Mode->Item(dmUse);
+    if (editItem->isChecked() == useItem->isChecked())
+        return QStringLiteral("the mode selector shows both modes or none");
+    const bool edit = editItem->isChecked();
+    if (form.Rdg_Mode->ItemIndex() != (edit ? dmEdit : dmUse))
+        return QStringLiteral("the mode selector shows one mode, its index says the other");
+
+    for (int i = 0; i < registry.Count(); ++i) {
+        QObject* object = placed.at(i).data();
+        if (!object || registry.Objects(i) != object)
+            return QStringLiteral("entry %1 is not the %1th placement").arg(i);
+        if (registry.Strings(i) != QByteArray(KeyOf(object)))
+            return QStringLiteral("entry %1 has key %2, its control is a %3").arg(i).arg(QString::fromLatin1(registry.Strings(i))).arg(KeyOf(object));
+        const TControl* control = dynamic_cast<TControl*>(object);
+        const bool isButton = registry.Strings(i) == "TButton";
+        const bool wired = control->OnMouseDown == (edit ? TMouseEvent(&form, &TForm1::ControlMouseDown) : TMouseEvent())
+            && control->OnMouseMove == (edit ? TMouseMoveEvent(&form, &TForm1::ControlMouseMove) : TMouseMoveEvent())
+            && control->OnMouseUp == (edit ? TMouseEvent(&form, &TForm1::ControlMouseUp) : TMouseEvent())
+            && control->OnClick == (isButton && !edit ? TNotifyEvent(&form, &TForm1::ButtonClick) : TNotifyEvent());
+        if (!wired)
+            return QStringLiteral("entry %1 (%2) is not wired for %3 mode").arg(i).arg(KeyOf(object)).arg(edit ? "Edit" : "Use");
+        if (!edit && control->Cursor() != crDefault)
+            return QStringLiteral("entry %1 keeps pointer shape %2 in Use mode").arg(i).arg(control->Cursor());
+    }
+    if (!(TPoint { FocusRect.Left, FocusRect.Top } == StartPoint))
+        return QStringLiteral("the band does not start at the anchor");
+    if (!topLevel)
+        return {};
+
+    if (OutstandingDCs() != 0)
+        return QStringLiteral("%1 drawing contexts outstanding").arg(OutstandingDCs());
+    for (const QPointer<QObject>& object : placed) {
+        auto* overlay = static_cast<QWidget*>(object.data())->findChild<TFocusRectOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+        if (overlay && !overlay->Layer()->Standing().isEmpty())
+            return QStringLiteral("a frame stays on a %1").arg(KeyOf(object.data()));
+    }
+    if (!m_held && !form.Canvas()->FocusRects().isEmpty())
+        return QStringLiteral("%1 bands stay on the window with no button held").arg(form.Canvas()->FocusRects().size());
+    return {};
+}
+
+void RandomRun::Check(bool topLevel)
+{
+    if (!m_failure.isEmpty())
+        return;
+    const QString broken = Broken(topLevel);
+    if (!broken.isEmpty())
+        m_failure = broken + (topLevel ? QString() : QStringLiteral(" (inside a nested loop)"));
+}
+
+QString RandomRun::Run(long events)
+{
+    NewForm();
+    long episodeEnd = 500 + Below(2500);
+    for (m_event = 0; m_event < events; ++m_event) {
+        if (m_event == episodeEnd) {
+            NewForm();
+            episodeEnd = m_event + 500 + Below(2500);
+        }
+        m_nested.start();
+        Step();
+        m_nested.stop();
+        // A menu that opened without a loop of its own is closed as a user would.
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        Check(true);
+        m_recent.append(QStringLiteral("%1: %2 (held %3, bands %4)").arg(m_event).arg(m_action).arg(int(m_held)).arg(m_form->Canvas()->FocusRects().size()));
+        if (m_recent.size() > 24)
+            m_recent.removeFirst();
+        if (!m_failure.isEmpty())
+            return QStringLiteral("event %1 (%2): %3\nthe events before it:\n  %4").arg(m_event).arg(m_action, m_failure, m_recent.join(QStringLiteral("\n  ")));
+        // Qt's style paints a control through a pixmap as large as the
+        // control: one millions of pixels wide costs seconds a repaint, so
+        // once one stands, the run goes on in a new window.
+        for (const QPointer<QObject>& placed : m_watch.placed) {
+            const QSize shown = static_cast<QWidget*>(placed.data())->size();
+            if (shown.width() > HugeExtent || shown.height() > HugeExtent) {
+                ++m_hugeControls;
+                NewForm();
+                episodeEnd = m_event + 500 + Below(2500);
+                break;
+            }
+        }
+    }
+    m_placements += m_watch.placed.size();
+    m_form.reset();
+    qInfo("%ld placements (%d huge), %d boxes dismissed, %d turns inside a move or resize", m_placements, m_hugeControls, m_boxes,
+        m_gestureTurns);
+    return {};
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+// Half the events lie outside the window on purpose; QTest warns of each.
+void DropOutsideWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg
+        && (message.contains(QLatin1String("occurs outside target window")) || message.startsWith(QLatin1String("This plugin does not support"))))
+        return;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+class RandomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void invariantsHoldUnderRandomEvents();
+};
+
+void RandomTest::invariantsHoldUnderRandomEvents()
+{
+    previousHandler = qInstallMessageHandler(DropOutsideWarnings);
+    const std::uint64_t seed = EnvNumber("FORMSKETCH_RANDOM_SEED", DefaultSeed);
+    const long events = long(EnvNumber("FORMSKETCH_RANDOM_EVENTS", DefaultEvents));
+    qInfo("seed %llu, %ld events; replay with FORMSKETCH_RANDOM_SEED=%llu", static_cast<unsigned long long>(seed), events,
+        static_cast<unsigned long long>(seed));
+    RandomRun run(seed);
+    const QString failure = run.Run(events);
+    qInstallMessageHandler(previousHandler);
+    if (!failure.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(failure)));
+}
+
+FORMSKETCH_TEST_MAIN(RandomTest)
+#include "tst_random.moc"
