@@ -22,15 +22,9 @@ void TForm1::FormMouseMove(TObject*, TShiftState Shift, int X, int Y)
     Canvas()->DrawFocusRect(FocusRect);
 }
 
-void TForm1::FormMouseUp(TObject*, TMouseButton, TShiftState Shift, int X, int Y)
+void TForm1::FormMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
     Canvas()->DrawFocusRect(FocusRect);
-    // A second button pressed during a drag draws a second band that the
-    // steps above never take away; once no button is held, none may stay.
-    if (!(Shift & (ssLeft | ssRight | ssMiddle))) {
-        for (const TRect& band : Canvas()->FocusRects())
-            Canvas()->DrawFocusRect(band);
-    }
 
     if (Rdg_Mode->ItemIndex() > dmEdit)
         return;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ControlInput.h"
 
+#include "platform/CallSlot.h"
 #include "platform/MouseInput.h"
 #include "platform/TControl.h"
 
@@ -24,26 +25,22 @@ bool TControlInput::eventFilter(QObject* watched, QEvent* event)
     QWidget* control = m_control->Handle();
     auto* receiver = static_cast<QWidget*>(watched);
     const QPointF position = receiver == control ? mouse->position() : receiver->mapTo(control, mouse->position());
-    const TPoint at = ToClientPoint(position);
+    const TPoint at = m_control->ToControlPixels(ToClientPoint(position));
     TObject* sender = m_control->AsObject();
     NoteMessagePos(mouse->globalPosition());
 
-    // Copies: a handler may reassign the very slot it runs from.
     if (IsPress(*mouse)) {
-        const TMouseEvent slot = m_control->OnMouseDown;
-        if (!slot)
+        if (!m_control->OnMouseDown)
             return false;
-        slot(sender, ToMouseButton(mouse->button()), ToShiftState(*mouse), at.x, at.y);
+        CallSlot(m_control->OnMouseDown, sender, ToMouseButton(mouse->button()), ToShiftState(*mouse), at.x, at.y);
     } else if (type == QEvent::MouseMove) {
-        const TMouseMoveEvent slot = m_control->OnMouseMove;
-        if (!slot)
+        if (!m_control->OnMouseMove)
             return false;
-        slot(sender, ToShiftState(*mouse), at.x, at.y);
+        CallSlot(m_control->OnMouseMove, sender, ToShiftState(*mouse), at.x, at.y);
     } else {
-        const TMouseEvent slot = m_control->OnMouseUp;
-        if (!slot)
+        if (!m_control->OnMouseUp)
             return false;
-        slot(sender, ToMouseButton(mouse->button()), ToShiftState(*mouse), at.x, at.y);
+        CallSlot(m_control->OnMouseUp, sender, ToMouseButton(mouse->button()), ToShiftState(*mouse), at.x, at.y);
     }
     event->accept();
     return true;

@@ -5,6 +5,8 @@
 #include "platform/TForm.h"
 
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QWindow>
 
 TApplication* Application = nullptr;
 
@@ -48,16 +50,35 @@ void TApplication::ShowException(const Exception& E)
     box.exec();
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
+void TApplication::HandleException(std::exception_ptr thrown)
 {
     try {
-        return QApplication::notify(receiver, event);
+        std::rethrow_exception(thrown);
     } catch (const Exception& E) {
         ShowException(E);
     } catch (const std::exception& E) {
         ShowException(Exception(QString::fromLocal8Bit(E.what())));
     } catch (...) {
         ShowException(Exception(QString()));
+    }
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        const bool handled = QApplication::notify(receiver, event);
+        // An inverting drawing stands only while a drag goes on; once every
+        // button is up, whichever widget took the release, none may stay.
+        if (event->type() == QEvent::MouseButtonRelease && receiver->isWindowType()
+            && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+            for (QWidget* window : topLevelWidgets()) {
+                if (auto* form = dynamic_cast<TForm*>(window); form && form->windowHandle() == receiver)
+                    form->DropFocusRects();
+            }
+        }
+        return handled;
+    } catch (...) {
+        HandleException(std::current_exception());
     }
     return false;
 }

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TButton.h"
 
+#include "platform/CallSlot.h"
+
 TButton::TButton(TForm* Owner)
     : QPushButton()
     , TControl(Owner, this)
 {
-    QObject::connect(this, &QPushButton::clicked, this, [this] {
-        const TNotifyEvent slot = OnClick;
-        slot(this);
-    });
+    QObject::connect(this, &QPushButton::clicked, this, [this] { CallSlot(OnClick, AsObject()); });
 }

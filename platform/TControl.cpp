@@ -8,16 +8,33 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// Far beyond any screen, and small enough that Qt's own rectangle
-// arithmetic cannot overflow.
-constexpr std::int64_t QtCoordinateLimit = 1 << 23;
+// Qt's styles paint a widget through images as large as the widget, so a
+// control is given to Qt only as far as it can show on its parent, plus
+// this much, which keeps its cut edges out of sight.
+constexpr std::int64_t ShownMargin = 8;
 
-std::int64_t ToQt(std::int64_t coordinate)
+struct ShownSpan {
+    std::int64_t start;
+    std::int64_t extent;
+};
+
+ShownSpan Shown(std::int64_t start, std::int64_t extent, std::int64_t parentExtent)
 {
-    return std::clamp(coordinate, -QtCoordinateLimit, QtCoordinateLimit);
+    const std::int64_t low = -ShownMargin;
+    const std::int64_t high = parentExtent + ShownMargin;
+    const std::int64_t first = std::clamp(start, low, high);
+    const std::int64_t last = std::clamp(start + std::max<std::int64_t>(extent, 0), low, high);
+    return { first, last - first };
+}
+
+std::int32_t Saturated(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 Qt::CursorShape ToQtShape(TCursor cursor)
@@ -76,25 +93,25 @@ TObject* TControl::AsObject() const
 void TControl::SetLeft(int value)
 {
     m_left = value;
-    ApplyGeometry();
+    UpdateShownGeometry();
 }
 
 void TControl::SetTop(int value)
 {
     m_top = value;
-    ApplyGeometry();
+    UpdateShownGeometry();
 }
 
 void TControl::SetWidth(int value)
 {
     m_width = value;
-    ApplyGeometry();
+    UpdateShownGeometry();
 }
 
 void TControl::SetHeight(int value)
 {
     m_height = value;
-    ApplyGeometry();
+    UpdateShownGeometry();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -103,17 +120,22 @@ void TControl::SetBounds(int left, int top, int width, int height)
     m_top = top;
     m_width = width;
     m_height = height;
-    ApplyGeometry();
+    UpdateShownGeometry();
 }
 
-void TControl::ApplyGeometry()
+void TControl::UpdateShownGeometry()
 {
-    // A zero or negative extent is kept as set but shows no area.
-    const std::int64_t left = ToQt(m_left);
-    const std::int64_t top = ToQt(m_top);
-    const std::int64_t right = ToQt(std::int64_t { m_left } + std::max(m_width, 0));
-    const std::int64_t bottom = ToQt(std::int64_t { m_top } + std::max(m_height, 0));
-    m_widget->setGeometry(int(left), int(top), int(right - left), int(bottom - top));
+    const QWidget* parent = m_widget->parentWidget();
+    const ShownSpan x = Shown(m_left, m_width, parent ? parent->width() : 0);
+    const ShownSpan y = Shown(m_top, m_height, parent ? parent->height() : 0);
+    m_shownOffsetX = x.start - m_left;
+    m_shownOffsetY = y.start - m_top;
+    m_widget->setGeometry(int(x.start), int(y.start), int(x.extent), int(y.extent));
+}
+
+TPoint TControl::ToControlPixels(TPoint shown) const
+{
+    return TPoint { Saturated(shown.x + m_shownOffsetX), Saturated(shown.y + m_shownOffsetY) };
 }
 
 void TControl::SetCursor(TCursor value)
@@ -150,7 +172,7 @@ QWidget* TControl::Parent() const
 void TControl::SetParent(QWidget* parent)
 {
     m_widget->setParent(parent);
-    ApplyGeometry();
+    UpdateShownGeometry();
     if (parent)
         m_widget->show();
 }

@@ -45,8 +45,15 @@ public:
     QWidget* Parent() const;
     void SetParent(QWidget* parent);
 
-    // The client area in the control's own pixels: (0, 0) to its size.
+    // The client area as Qt shows it: (0, 0) to the shown size, which is
+    // the control's size unless the control reaches far beyond its parent.
     TRect ClientRect() const;
+
+    // Qt is given only the part of the control that can show on its
+    // parent (a little more, so a cut edge looks cut); this recomputes it.
+    void UpdateShownGeometry();
+    // A position in the shown widget's pixels, in the control's own.
+    TPoint ToControlPixels(TPoint shown) const;
 
     QWidget* Handle() const { return m_widget; }
     TObject* AsObject() const;
@@ -60,8 +67,6 @@ private:
         std::optional<QCursor> ownCursor;
     };
 
-    void ApplyGeometry();
-
     QWidget* m_widget;
     QList<InnerWidget> m_inner;
     TControlInput m_input;
@@ -70,4 +75,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     TCursor m_cursor = crDefault;
+    // Where the shown widget starts, in the control's own pixels.
+    std::int64_t m_shownOffsetX = 0;
+    std::int64_t m_shownOffsetY = 0;
 };

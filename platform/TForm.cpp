@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TForm.h"
 
+#include "platform/CallSlot.h"
 #include "platform/MouseInput.h"
+#include "platform/TControl.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -30,6 +32,13 @@ void TForm::InsertComponent(QWidget* component)
 void TForm::DoCreate()
 {
     OnCreate(this);
+}
+
+void TForm::DropFocusRects()
+{
+    const QList<TRect> standing = m_focusRects.Standing();
+    for (const TRect& rect : standing)
+        m_focusRects.Toggle(rect);
 }
 
 void TForm::SetOuterBounds(int left, int top, int width, int height)
@@ -62,7 +71,7 @@ void TForm::mousePressEvent(QMouseEvent* event)
 {
     NoteMessagePos(event->globalPosition());
     const TPoint at = ToClientPoint(event->position());
-    OnMouseDown(this, ToMouseButton(event->button()), ToShiftState(*event), at.x, at.y);
+    CallSlot(OnMouseDown, static_cast<TObject*>(this), ToMouseButton(event->button()), ToShiftState(*event), at.x, at.y);
 }
 
 void TForm::mouseDoubleClickEvent(QMouseEvent* event)
@@ -74,18 +83,28 @@ void TForm::mouseMoveEvent(QMouseEvent* event)
 {
     NoteMessagePos(event->globalPosition());
     const TPoint at = ToClientPoint(event->position());
-    OnMouseMove(this, ToShiftState(*event), at.x, at.y);
+    CallSlot(OnMouseMove, static_cast<TObject*>(this), ToShiftState(*event), at.x, at.y);
 }
 
 void TForm::mouseReleaseEvent(QMouseEvent* event)
 {
     NoteMessagePos(event->globalPosition());
     const TPoint at = ToClientPoint(event->position());
-    OnMouseUp(this, ToMouseButton(event->button()), ToShiftState(*event), at.x, at.y);
+    CallSlot(OnMouseUp, static_cast<TObject*>(this), ToMouseButton(event->button()), ToShiftState(*event), at.x, at.y);
 }
 
 void TForm::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     m_focusRects.Paint(painter, event->region());
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // What of each placed control Qt is given depends on the form's size.
+    for (QObject* child : children()) {
+        if (auto* control = dynamic_cast<TControl*>(child))
+            control->UpdateShownGeometry();
+    }
 }

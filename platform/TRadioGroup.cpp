@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TRadioGroup.h"
 
+#include "platform/CallSlot.h"
+
 #include <QEvent>
 #include <QRadioButton>
 
@@ -55,7 +57,7 @@ void TRadioGroup::ItemToggled(int index, bool checked)
         return;
     m_itemIndex = index;
     if (!m_settingFromCode)
-        OnClick(this);
+        CallSlot(OnClick, static_cast<TObject*>(this));
 }
 
 bool TRadioGroup::event(QEvent* event)

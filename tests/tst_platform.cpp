@@ -30,17 +30,18 @@ struct Recorder {
     void Other(TObject*) { }
 };
 
-// A window whose press handler throws whatever it is told to.
-class ThrowingWindow : public QWidget {
-public:
-    std::function<void()> throwIt;
+// A press handler that throws whatever it is told to.
+struct Thrower {
+    int kind = 0;
     int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override
+    void Down(TObject*, TMouseButton, TShiftState, int, int)
     {
         ++presses;
-        throwIt();
+        if (kind == 0)
+            throw Exception(QStringLiteral("Out of paper"));
+        if (kind == 1)
+            throw std::range_error("range broke");
+        throw 42;
     }
 };
 
@@ -116,14 +117,9 @@ void PlatformTest::exceptionLeavingAHandlerIsShownAndTheLoopGoesOn()
     QFETCH(int, kind);
     QFETCH(QString, shown);
 
-    ThrowingWindow window;
-    window.throwIt = [kind] {
-        if (kind == 0)
-            throw Exception(QStringLiteral("Out of paper"));
-        if (kind == 1)
-            throw std::range_error("range broke");
-        throw 42;
-    };
+    TForm window(Application);
+    Thrower thrower { kind };
+    window.OnMouseDown = TMouseEvent(&thrower, &Thrower::Down);
     window.resize(200, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -141,7 +137,7 @@ void PlatformTest::exceptionLeavingAHandlerIsShownAndTheLoopGoesOn()
 
     // The loop went on: the next press is delivered and shown the same way.
     QCOMPARE(DismissModalBoxes([&] { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(60, 60)); }), 1);
-    QCOMPARE(window.presses, 2);
+    QCOMPARE(thrower.presses, 2);
 }
 
 void PlatformTest::focusRectParityAndPixels()
@@ -199,34 +195,52 @@ void PlatformTest::focusRectRepaintsItsOutlineOnly()
 
 void PlatformTest::controlBoundsReadBackAsSet_data()
 {
-    QTest::addColumn<QRect>("bounds"); // left, top, width, height as set
+    // Bounds as set; then what Qt is given on a 600 by 400 form, and where
+    // the shown widget's origin lies in the control's own pixels.
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
     QTest::addColumn<QRect>("shown");
+    QTest::addColumn<QPoint>("origin");
 
-    QTest::newRow("ordinary") << QRect(10, 20, 30, 40) << QRect(10, 20, 30, 40);
-    QTest::newRow("empty") << QRect(10, 20, 0, 0) << QRect(10, 20, 0, 0);
-    QTest::newRow("negative extent") << QRect(100, 100, -30, -1) << QRect(100, 100, 0, 0);
-    QTest::newRow("negative position") << QRect(-20, -10, 50, 30) << QRect(-20, -10, 50, 30);
-    QTest::newRow("extremes") << QRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN) << QRect(-(1 << 23), 1 << 23, (1 << 23) - 1, 0);
+    QTest::newRow("ordinary") << 10 << 20 << 30 << 40 << QRect(10, 20, 30, 40) << QPoint(0, 0);
+    QTest::newRow("empty") << 10 << 20 << 0 << 0 << QRect(10, 20, 0, 0) << QPoint(0, 0);
+    QTest::newRow("negative extent") << 100 << 100 << -30 << -1 << QRect(100, 100, 0, 0) << QPoint(0, 0);
+    QTest::newRow("negative position") << -20 << -10 << 50 << 30 << QRect(-8, -8, 38, 28) << QPoint(12, 2);
+    QTest::newRow("far beyond the form") << -5000 << 100 << 6000 << 40 << QRect(-8, 100, 616, 40) << QPoint(4992, 0);
+    QTest::newRow("extremes") << INT_MIN << INT_MAX << INT_MAX << INT_MIN << QRect(-8, 408, 7, 0) << QPoint(2147483640, -2147483239);
 }
 
 void PlatformTest::controlBoundsReadBackAsSet()
 {
-    QFETCH(QRect, bounds);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, height);
     QFETCH(QRect, shown);
+    QFETCH(QPoint, origin);
 
     auto form = ShowNewForm1();
+    form->resize(600, 400);
     auto* memo = new TMemo(form.get());
-    memo->SetLeft(bounds.x());
-    memo->SetTop(bounds.y());
-    memo->SetWidth(bounds.width());
-    memo->SetHeight(bounds.height());
+    memo->SetLeft(left);
+    memo->SetTop(top);
+    memo->SetWidth(width);
+    memo->SetHeight(height);
     memo->SetParent(form.get());
-    QCOMPARE(memo->Left(), bounds.x());
-    QCOMPARE(memo->Top(), bounds.y());
-    QCOMPARE(memo->Width(), bounds.width());
-    QCOMPARE(memo->Height(), bounds.height());
+    QCOMPARE(memo->Left(), left);
+    QCOMPARE(memo->Top(), top);
+    QCOMPARE(memo->Width(), width);
+    QCOMPARE(memo->Height(), height);
     QCOMPARE(memo->geometry(), shown);
+    QCOMPARE(memo->ToControlPixels(TPoint {}), (TPoint { origin.x(), origin.y() }));
     QCOMPARE(memo->Parent(), form.get());
+
+    // A wider form shows more of a control that reaches beyond it.
+    form->resize(800, 400);
+    if (left == -5000)
+        QCOMPARE(memo->geometry(), QRect(-8, 100, 816, 40));
 }
 
 void PlatformTest::controlsAreOwnedWithoutAParent()

@@ -28,8 +28,6 @@ namespace {
 // stay far enough inside the int range for all of that to fit.
 constexpr int Extreme = (1 << 30) - 4096;
 
-constexpr int HugeExtent = 2048;
-
 constexpr std::uint64_t DefaultSeed = 20260218;
 constexpr long DefaultEvents = 20000;
 
@@ -114,7 +112,6 @@ private:
     int m_boxes = 0;
     int m_gestureTurns = 0;
     long m_placements = 0;
-    int m_hugeControls = 0;
     QString m_failure;
     QString m_action;
     QStringList m_recent;
@@ -422,22 +419,10 @@ QString RandomRun::Run(long events)
             m_recent.removeFirst();
         if (!m_failure.isEmpty())
             return QStringLiteral("event %1 (%2): %3\nthe events before it:\n  %4").arg(m_event).arg(m_action, m_failure, m_recent.join(QStringLiteral("\n  ")));
-        // Qt's style paints a control through a pixmap as large as the
-        // control: one millions of pixels wide costs seconds a repaint, so
-        // once one stands, the run goes on in a new window.
-        for (const QPointer<QObject>& placed : m_watch.placed) {
-            const QSize shown = static_cast<QWidget*>(placed.data())->size();
-            if (shown.width() > HugeExtent || shown.height() > HugeExtent) {
-                ++m_hugeControls;
-                NewForm();
-                episodeEnd = m_event + 500 + Below(2500);
-                break;
-            }
-        }
     }
     m_placements += m_watch.placed.size();
     m_form.reset();
-    qInfo("%ld placements (%d huge), %d boxes dismissed, %d turns inside a move or resize", m_placements, m_hugeControls, m_boxes,
+    qInfo("%ld placements, %d boxes dismissed, %d turns inside a move or resize", m_placements, m_boxes,
         m_gestureTurns);
     return {};
 }
