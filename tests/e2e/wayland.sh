@@ -166,7 +166,10 @@ echo "e2e: weston $weston_pid listening on $socket"
 
 # Qt on Wayland must not be able to fall back to X11 even by accident.
 env -u DISPLAY -u XAUTHORITY -u QT_QPA_PLATFORMTHEME \
+    # In a sanitizer build, the full stacks let the suppressions see the
+    # one-time allocations of the system's EGL driver for what they are.
     XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
     WAYLAND_DEBUG=1 "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 
