@@ -105,10 +105,11 @@ double Median(std::vector<T> values)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM BASELINE\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM BASELINE BASELINE-NAME\n", argv[0]);
         return 2;
     }
+    const char* baselineName = argv[4];
     const int rounds = std::max(1, std::atoi(argv[1]));
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -142,9 +143,9 @@ int main(int argc, char** argv)
     const double baseTime = Median(mapTimes[1]);
     const double peak = Median(peaks[0]) / 1024;
     const double basePeak = Median(peaks[1]) / 1024;
-    std::printf("| Start-up: exec to first map under Xvfb / minimal Qt window (median of %d) | %.2f (%.1f ms / %.1f ms) | ≤ 1.15 | %s |\n",
-        rounds, time / baseTime, time, baseTime, time / baseTime <= 1.15 ? "yes" : "**no**");
-    std::printf("| Start-up: peak memory / minimal Qt window (median of %d) | %.2f (%.1f MiB / %.1f MiB) | ≤ 1.10 | %s |\n",
-        rounds, peak / basePeak, peak, basePeak, peak / basePeak <= 1.10 ? "yes" : "**no**");
+    std::printf("| Start-up: exec to first map under Xvfb / %s (median of %d) | %.2f (%.1f ms / %.1f ms) | ≤ 1.15 | %s |\n",
+        baselineName, rounds, time / baseTime, time, baseTime, time / baseTime <= 1.15 ? "yes" : "**no**");
+    std::printf("| Start-up: peak memory / %s (median of %d) | %.2f (%.1f MiB / %.1f MiB) | ≤ 1.10 | %s |\n",
+        baselineName, rounds, peak / basePeak, peak, basePeak, peak / basePeak <= 1.10 ? "yes" : "**no**");
     return 0;
 }

@@ -125,9 +125,12 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 void TControl::UpdateShownGeometry()
 {
+    // Unparented, it shows nowhere; SetParent gives Qt its bounds.
     const QWidget* parent = m_widget->parentWidget();
-    const ShownSpan x = Shown(m_left, m_width, parent ? parent->width() : 0);
-    const ShownSpan y = Shown(m_top, m_height, parent ? parent->height() : 0);
+    if (!parent)
+        return;
+    const ShownSpan x = Shown(m_left, m_width, parent->width());
+    const ShownSpan y = Shown(m_top, m_height, parent->height());
     m_shownOffsetX = x.start - m_left;
     m_shownOffsetY = y.start - m_top;
     m_widget->setGeometry(int(x.start), int(y.start), int(x.extent), int(y.extent));
