@@ -32,6 +32,10 @@ if [[ ! -f $build/CPackConfig.cmake ]]; then
     exit 1
 fi
 
+# For close_window, the request a window manager sends on a click on close.
+# shellcheck source=tests/e2e/lib.sh
+source "$here/../e2e/lib.sh"
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/formsketch-deb.XXXXXX")
 app_pid=
 failures=0
@@ -215,38 +219,7 @@ props=$(xprop -id "$wid" -notype _NET_WM_PID WM_CLASS)
 [[ $props == *'WM_CLASS = "formsketch", "formsketch"'* ]] ||
     fail "the window's WM_CLASS does not match formsketch.desktop: $props"
 
-# What a window manager sends when the user clicks the close button.
-# Neither xdotool nor x11-utils can send it, so Xlib is called directly.
-python3 - "$wid" <<'EOF' || fail "could not ask window $wid to close"
-import ctypes
-import sys
-
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-# XClientMessageEvent, padded to the full size of an XEvent (24 longs).
-class Message(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
-                ("padding", ctypes.c_long * 24)]
-
-dpy = x.XOpenDisplay(None)
-if not dpy:
-    sys.exit("no display")
-msg = Message(type=33, window=int(sys.argv[1], 0), format=32)
-msg.message_type = x.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
-msg.data[0] = x.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
-if not x.XSendEvent(dpy, msg.window, 0, 0, ctypes.byref(msg)):
-    sys.exit("XSendEvent failed")
-x.XCloseDisplay(dpy)  # flushes the request
-EOF
+close_window "$wid" || fail "could not ask window $wid to close"
 
 for _ in $(seq 100); do
     kill -0 "$app_pid" 2>/dev/null || break
