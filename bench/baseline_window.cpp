@@ -2,16 +2,22 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QFont>
-#include <QWidget>
+#include <QLabel>
 
-// The floor for start-up: Qt itself, one empty window, the program's font.
+// The floors for start-up: Qt itself, one window in the program's font.
+// Built twice: empty, and drawing the program's captions, since text is
+// what loads the CJK font's glyphs, which an empty window never does.
 int main(int, char**)
 {
-    static char programName[] = "minimal_window";
+    static char programName[] = "baseline_window";
     static char* arguments[] = { programName, nullptr };
     static int argumentCount = 1;
     QApplication application(argumentCount, arguments);
+#ifdef BASELINE_WITH_CAPTIONS
+    QLabel window(QStringLiteral("뉴 컨트롤 모드 Edit모드 사용모드 버튼 ListView Memo GroupBox"));
+#else
     QWidget window;
+#endif
     QFont font(QStringLiteral("Noto Sans CJK KR"));
     font.setPixelSize(11);
     window.setFont(font);
