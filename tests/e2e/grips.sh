@@ -18,16 +18,7 @@ e2e_start_app
 
 # --- place a 100x50 push button at (100, 150) --------------------------------
 
-settle "$shots/start.png"
-click_at 206 24
-settle "$shots/empty.png"
-press_along 100 150 130 165 160 180 200 200
-xdotool mouseup 1
-settle "$shots/placed.png"
-if ! check_button_at "$shots/empty.png" "$shots/placed.png" placed 100 150 199 199; then
-    fail "no push button at (100, 150) .. (199, 199) to take hold of"
-    exit 1
-fi
+place_push_button 100 150 199 199
 
 # --- drags, each on the button as the one before left it ---------------------
 

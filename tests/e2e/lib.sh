@@ -349,6 +349,24 @@ close_and_expect_exit() {
     fi
 }
 
+# Checks the 버튼 palette item and drags a push button out over (x0, y0) ..
+# (x1, y1) inclusive; leaves $shots/empty.png (before) and placed.png, and
+# ends the run unless exactly that button stands there.
+place_push_button() { # x0 y0 x1 y1
+    local x0=$1 y0=$2 x1=$3 y1=$4
+    settle "$shots/start.png"
+    click_at 206 24
+    settle "$shots/empty.png"
+    press_along "$x0" "$y0" $(((x0 * 2 + x1) / 3)) $(((y0 * 2 + y1) / 3)) \
+        $(((x0 + x1 * 2) / 3)) $(((y0 + y1 * 2) / 3)) $((x1 + 1)) $((y1 + 1))
+    xdotool mouseup 1
+    settle "$shots/placed.png"
+    if ! check_button_at "$shots/empty.png" "$shots/placed.png" placed "$x0" "$y0" "$x1" "$y1"; then
+        fail "no push button at ($x0, $y0) .. ($x1, $y1)"
+        exit 1
+    fi
+}
+
 e2e_end() {
     if ((failures)); then
         echo "e2e: $failures check(s) failed" >&2

@@ -29,16 +29,7 @@ EOF
 
 # --- place a 100x50 push button at (100, 150) --------------------------------
 
-settle "$shots/start.png"
-click_at 206 24
-settle "$shots/empty.png"
-press_along 100 150 130 165 160 180 200 200
-xdotool mouseup 1
-settle "$shots/placed.png"
-if ! check_button_at "$shots/empty.png" "$shots/placed.png" placed 100 150 199 199; then
-    fail "no push button at (100, 150) .. (199, 199) to click"
-    exit 1
-fi
+place_push_button 100 150 199 199
 if [[ -n $(visible_windows_named "$message_title") ]]; then
     fail "a window named $message_title is up before anything was clicked in use mode"
 fi

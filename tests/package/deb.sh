@@ -196,21 +196,9 @@ fi
 exe="$root/usr/bin/formsketch"
 [[ -x $exe ]] || { fail "$exe is not an executable"; exit 1; }
 
-"$exe" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' 2>/dev/null | head -n1) || true
-if [[ -z $wid ]]; then
-    if kill -0 "$app_pid" 2>/dev/null; then
-        fail "no visible window named Form1 appeared within 20 s"
-    else
-        wait "$app_pid" && status=0 || status=$?
-        app_pid=
-        fail "the unpacked program exited with status $status before showing Form1"
-    fi
-    sed 's/^/    /' "$work/app.log" >&2
-    exit 1
-fi
+# Started and checked (title, place, size) as the end-to-end tests do it.
+shots=$work
+e2e_start_app
 ok "the unpacked program shows window $wid named \"$(xdotool getwindowname "$wid")\""
 
 props=$(xprop -id "$wid" -notype _NET_WM_PID WM_CLASS)
