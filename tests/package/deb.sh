@@ -207,23 +207,12 @@ props=$(xprop -id "$wid" -notype _NET_WM_PID WM_CLASS)
 [[ $props == *'WM_CLASS = "formsketch", "formsketch"'* ]] ||
     fail "the window's WM_CLASS does not match formsketch.desktop: $props"
 
-close_window "$wid" || fail "could not ask window $wid to close"
-
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then
-    fail "the unpacked program was still running 10 s after its window was asked to close"
+before=$failures
+close_and_expect_exit
+if ((failures == before)); then
+    ok "the unpacked program exited with status 0 once its window closed"
 else
-    wait "$app_pid" && status=0 || status=$?
-    app_pid=
-    if ((status == 0)); then
-        ok "the unpacked program exited with status 0 once its window closed"
-    else
-        fail "the unpacked program exited with status $status after its window closed, want 0"
-        sed 's/^/    /' "$work/app.log" >&2
-    fi
+    sed 's/^/    /' "$work/app.log" >&2
 fi
 
 if ((failures)); then
