@@ -121,6 +121,10 @@ int main(int argc, char** argv)
 
     std::vector<double> mapTimes[2];
     std::vector<long> peaks[2];
+    // Each round runs both back to back; the ratio of a round cancels what
+    // the machine was doing at that moment, and the median of the ratios
+    // is the figure.
+    std::vector<double> timeRatios;
     const char* programs[2] = { argv[2], argv[3] };
     // One untimed start of each warms the page cache and the font cache.
     for (const char* program : programs) {
@@ -136,6 +140,7 @@ int main(int argc, char** argv)
             mapTimes[which].push_back(sample.mapMilliseconds);
             peaks[which].push_back(sample.maxRssKilobytes);
         }
+        timeRatios.push_back(mapTimes[0].back() / mapTimes[1].back());
     }
     XCloseDisplay(display);
 
@@ -143,8 +148,9 @@ int main(int argc, char** argv)
     const double baseTime = Median(mapTimes[1]);
     const double peak = Median(peaks[0]) / 1024;
     const double basePeak = Median(peaks[1]) / 1024;
-    std::printf("| Start-up: exec to first map under Xvfb / %s (median of %d) | %.2f (%.1f ms / %.1f ms) | ≤ 1.15 | %s |\n",
-        baselineName, rounds, time / baseTime, time, baseTime, time / baseTime <= 1.15 ? "yes" : "**no**");
+    const double timeRatio = Median(timeRatios);
+    std::printf("| Start-up: exec to first map under Xvfb / %s (median of %d paired rounds) | %.2f (%.1f ms / %.1f ms) | ≤ 1.15 | %s |\n",
+        baselineName, rounds, timeRatio, time, baseTime, timeRatio <= 1.15 ? "yes" : "**no**");
     std::printf("| Start-up: peak memory / %s (median of %d) | %.2f (%.1f MiB / %.1f MiB) | ≤ 1.10 | %s |\n",
         baselineName, rounds, peak / basePeak, peak, basePeak, peak / basePeak <= 1.10 ? "yes" : "**no**");
     return 0;
