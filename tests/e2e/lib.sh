@@ -334,18 +334,23 @@ EOF
 # and to end well.
 close_and_expect_exit() {
     close_window "$wid" || fail "could not send WM_DELETE_WINDOW to window $wid"
+    expect_clean_exit "its window was asked to close"
+}
+
+# Gives the program 10 s to end after `$1` happened, and wants status 0.
+expect_clean_exit() { # what-happened
     for _ in $(seq 100); do
         kill -0 "$app_pid" 2>/dev/null || break
         sleep 0.1
     done
     if kill -0 "$app_pid" 2>/dev/null; then
-        fail "the program was still running 10 s after it was asked to close its window"
+        fail "the program was still running 10 s after $1"
     else
         local status
         wait "$app_pid" && status=0 || status=$?
         app_pid=
-        echo "e2e: exit status after the window closed: $status"
-        ((status == 0)) || fail "the program exited with status $status after its window was closed, want 0"
+        echo "e2e: exit status after $1: $status"
+        ((status == 0)) || fail "the program exited with status $status after $1, want 0"
     fi
 }
 

@@ -44,15 +44,14 @@ if [[ ! -x $exe ]]; then
     exit 1
 fi
 
+# For expect_clean_exit; this test runs no X server, so none of e2e_begin.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/formsketch-wayland.XXXXXX")
 weston_pid=
 app_pid=
 failures=0
-
-fail() {
-    echo "e2e: FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # shellcheck disable=SC2317  # called from the EXIT trap
 finish() {
@@ -202,22 +201,11 @@ sleep 0.5
 # --- close ------------------------------------------------------------------------
 
 kill -USR2 "$weston_pid"
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
+expect_clean_exit "the compositor asked its toplevel to close"
 grep -q 'close-toplevels: asking "Form1" to close' "$work/weston.log" ||
     fail "the compositor found no toplevel titled Form1 to close"
 grep -qE "$toplevel\.close\(\)" "$work/app.log" ||
     fail "the program never received $toplevel.close()"
-if kill -0 "$app_pid" 2>/dev/null; then
-    fail "the program was still running 10 s after the compositor asked its toplevel to close"
-else
-    wait "$app_pid" && status=0 || status=$?
-    app_pid=
-    echo "e2e: exit status after the close request: $status"
-    ((status == 0)) || fail "the program exited with status $status after the close request, want 0"
-fi
 
 if ((failures)); then
     echo "e2e: $failures check(s) failed" >&2
