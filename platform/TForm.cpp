@@ -3,6 +3,7 @@
 #include "platform/TForm.h"
 
 #include "platform/CallSlot.h"
+#include "platform/FrameExtents.h"
 #include "platform/MouseInput.h"
 #include "platform/TControl.h"
 
@@ -43,10 +44,21 @@ void TForm::DropFocusRects()
 
 void TForm::SetOuterBounds(int left, int top, int width, int height)
 {
-    m_outerSize = QSize(width, height);
+    m_outerBounds = QRect(left, top, width, height);
     m_outerSizePending = true;
     move(left, top);
     resize(width, height);
+}
+
+void TForm::FitOuterBoundsBeforeMap()
+{
+    // Asked now, the window manager maps the frame at its final size; found
+    // out only once framed, the window would visibly shrink into place.
+    const std::optional<QMargins> frame = RequestFrameExtents(windowHandle());
+    if (!frame)
+        return;
+    m_outerSizePending = false;
+    setGeometry(m_outerBounds - *frame);
 }
 
 void TForm::FitOuterSize()
@@ -55,13 +67,18 @@ void TForm::FitOuterSize()
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
     m_outerSizePending = false;
-    resize(m_outerSize - frame);
+    resize(m_outerBounds.size() - frame);
 }
 
 bool TForm::event(QEvent* event)
 {
     // Frame extents are known only once the window manager has framed the
     // window, which shows up as a move of the client area.
+    // The show event comes before the window is mapped.
+    if (m_outerSizePending && event->type() == QEvent::Show && !m_shownBefore)
+        FitOuterBoundsBeforeMap();
+    if (event->type() == QEvent::Show)
+        m_shownBefore = true;
     if (m_outerSizePending && (event->type() == QEvent::Move || event->type() == QEvent::Show))
         FitOuterSize();
     return QWidget::event(event);

@@ -51,11 +51,13 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void FitOuterBoundsBeforeMap();
     void FitOuterSize();
 
     TFocusRectLayer m_focusRects;
     TCanvas m_canvas;
     std::vector<QPointer<QWidget>> m_components;
-    QSize m_outerSize;
+    QRect m_outerBounds;
     bool m_outerSizePending = false;
+    bool m_shownBefore = false;
 };

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include <climits>
+#include <cmath>
 #include <typeinfo>
 
 namespace {
@@ -231,12 +232,16 @@ void PlacementTest::bandIsNotDrawnOverPanelOrControls()
     Move(form.get(), QPoint(250, 20));
     const QImage during = form->grab().toImage();
 
-    const auto changed = [&](int x, int y) { return before.pixel(x, y) != during.pixel(x, y); };
+    // Layout pixel k starts at device pixel ceil(k * ratio), both where the
+    // raster engine fills it and where a device pixel's event maps back to k.
+    const qreal ratio = form->devicePixelRatioF();
+    const auto device = [&](int x, int y) { return QPoint(int(std::ceil(x * ratio)), int(std::ceil(y * ratio))); };
+    const auto changed = [&](int x, int y) { return before.pixel(device(x, y)) != during.pixel(device(x, y)); };
     int changedOnSurface = 0;
     for (int x = 100; x < 200; ++x) {
         if (changed(x, 199)) {
             ++changedOnSurface;
-            QCOMPARE(during.pixel(x, 199) & 0xffffff, ~before.pixel(x, 199) & 0xffffff);
+            QCOMPARE(during.pixel(device(x, 199)) & 0xffffff, ~before.pixel(device(x, 199)) & 0xffffff);
         }
     }
     QVERIFY2(changedOnSurface == 50, "the bottom edge on the free area is dotted: every other pixel inverted");

@@ -8,12 +8,18 @@
 #   ...
 #   e2e_end
 #
+# With FORMSKETCH_E2E_WM=openbox the same script runs under that window
+# manager, started on the private Xvfb: the window is then framed, and every
+# client point is counted from the origin the X server reports for the
+# client area, so no step depends on whether there is a frame.
+#
 # Screenshots and the program's output are kept, and their folder printed,
 # when anything fails.
 
 e2e_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 app_pid=
+wm_pid=
 failures=0
 shots=
 
@@ -28,6 +34,10 @@ e2e_finish() {
     if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then
         kill "$app_pid" 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
+    fi
+    if [[ -n $wm_pid ]]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
     fi
     [[ -n $shots ]] || return 0
     if ((status == 0 && failures == 0)); then
@@ -51,7 +61,7 @@ e2e_begin() {
     fi
 
     local tool
-    for tool in xdotool xwininfo xprop import compare convert timeout python3; do
+    for tool in xdotool xwininfo xprop import compare convert timeout python3 ${FORMSKETCH_E2E_WM:-}; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "e2e: FAIL: $tool not found; install the test packages with: scripts/deps test" >&2
             exit 1
@@ -68,6 +78,32 @@ e2e_begin() {
 
     shots=$(mktemp -d "${TMPDIR:-/tmp}/formsketch-e2e.XXXXXX")
     trap e2e_finish EXIT
+    [[ -z ${FORMSKETCH_E2E_WM:-} ]] || start_window_manager "$FORMSKETCH_E2E_WM"
+}
+
+# Starts a window manager on the private display and waits until it has
+# taken over the root window, which it says with _NET_SUPPORTING_WM_CHECK.
+start_window_manager() { # name
+    case $1 in
+        # No session manager to find, and the stock configuration.
+        openbox) openbox --sm-disable >"$shots/wm.log" 2>&1 & ;;
+        *)
+            echo "e2e: FAIL: no way to start the window manager \"$1\"" >&2
+            exit 1
+            ;;
+    esac
+    wm_pid=$!
+    for _ in $(seq 100); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            echo "e2e: window manager $1 is running"
+            return 0
+        fi
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "e2e: FAIL: window manager $1 did not take over the display; its log:" >&2
+    sed 's/^/    /' "$shots/wm.log" >&2
+    exit 1
 }
 
 # Prints "X Y W H" of an X window, X and Y on the screen.
@@ -80,9 +116,29 @@ window_geometry() {
         END { gsub(/ /, "", x); gsub(/ /, "", y); gsub(/ /, "", w); gsub(/ /, "", h); print x, y, w, h }'
 }
 
+# Prints "LEFT RIGHT TOP BOTTOM", the frame a window manager has put
+# around window $1 as it states in _NET_FRAME_EXTENTS; "0 0 0 0" when
+# nothing frames it.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | awk -F' = ' '
+        NF == 2 { n = split($2, e, /, */); if (n == 4) { print e[1], e[2], e[3], e[4]; found = 1 } }
+        END { if (!found) print 0, 0, 0, 0 }'
+}
+
+# Reads the program's window from the X server: the client area into
+# $win_x $win_y $win_w $win_h, the frame into $frame_l $frame_r $frame_t
+# $frame_b, and the outer bounds, frame included, into $outer_x $outer_y
+# $outer_w $outer_h.
+read_window() {
+    read -r win_x win_y win_w win_h < <(window_geometry "$wid")
+    read -r frame_l frame_r frame_t frame_b < <(frame_extents "$wid")
+    outer_x=$((win_x - frame_l)) outer_y=$((win_y - frame_t))
+    outer_w=$((win_w + frame_l + frame_r)) outer_h=$((win_h + frame_t + frame_b))
+}
+
 # Starts the program and waits for its window, which every later step
-# addresses in client coordinates: it has to be where and as big as the
-# program puts it.
+# addresses in client coordinates: its outer bounds have to be where and
+# as big as the program puts them.
 e2e_start_app() {
     "$exe" >"$shots/app.log" 2>&1 &
     app_pid=$!
@@ -102,12 +158,13 @@ e2e_start_app() {
 
     local title
     title=$(xdotool getwindowname "$wid")
-    read -r win_x win_y win_w win_h < <(window_geometry "$wid")
-    echo "e2e: window $wid \"$title\" at $win_x,$win_y size ${win_w}x$win_h"
+    read_window
+    echo "e2e: window $wid \"$title\" at $outer_x,$outer_y size ${outer_w}x$outer_h;" \
+        "client area at $win_x,$win_y size ${win_w}x$win_h; frame $frame_l $frame_r $frame_t $frame_b"
 
     [[ $title == Form1 ]] || fail "title is \"$title\", want \"Form1\""
-    [[ "$win_x,$win_y" == 489,193 ]] || fail "window is at $win_x,$win_y, want 489,193"
-    [[ "${win_w}x$win_h" == 669x387 ]] || fail "window is ${win_w}x$win_h, want 669x387"
+    [[ "$outer_x,$outer_y" == 489,193 ]] || fail "window is at $outer_x,$outer_y, want 489,193"
+    [[ "${outer_w}x$outer_h" == 669x387 ]] || fail "window is ${outer_w}x$outer_h, want 669x387"
     if ((win_w < 300 || win_h < 260)); then
         # Every step after this assumes the client area holds the drags.
         fail "window too small to go on"

@@ -15,9 +15,11 @@
 # would not do: Qt installs no handler for it, so the program would die of
 # the signal instead of leaving its event loop.
 #
-# Also checks that the program never talks to X11 itself: no X11 or XCB
-# header in its sources and no X11 or XCB library among the executable's own
-# dependencies; only Qt's platform plugins may.
+# Also checks that the program talks to X11 itself in one place only: the
+# request for the frame before the first map, which Qt does not make. No
+# other source includes an X11 or XCB header, and of X11's libraries the
+# executable needs only libxcb itself; everything else is Qt's platform
+# plugins' business.
 set -euo pipefail
 
 exe=${1:?usage: $0 PATH/TO/formsketch}
@@ -80,19 +82,21 @@ trap 'exit 143' TERM
 
 # --- no X11 of its own --------------------------------------------------------
 
-x11_uses=$(grep -rnE '#[[:space:]]*include[[:space:]]*[<"](X11/|xcb/)|QX11Info|QX11Application|\bXOpenDisplay\b|\bxcb_connect\b' \
+x11_uses=$(grep -rnE --exclude=FrameExtents.cpp \
+    '#[[:space:]]*include[[:space:]]*[<"](X11/|xcb/)|QX11Info|QX11Application|\bXOpenDisplay\b|\bxcb_connect\b' \
     "$root/app" "$root/design" "$root/platform" 2>/dev/null || true)
 if [[ -n $x11_uses ]]; then
     fail "the sources call X11 or XCB directly:"
     sed 's/^/    /' <<<"$x11_uses" >&2
 else
-    echo "e2e: ok   no X11 or XCB use in app/, design/ or platform/"
+    echo "e2e: ok   no X11 or XCB use in app/, design/ or platform/ but platform/FrameExtents.cpp"
 fi
 needed=$(readelf -d "$exe" | awk '/\(NEEDED\)/ { gsub(/[][]/, "", $NF); print $NF }')
-if grep -qE '^lib(X11|xcb)' <<<"$needed"; then
-    fail "the executable links X11 or XCB itself: $(grep -E '^lib(X11|xcb)' <<<"$needed" | tr '\n' ' ')"
+x11_libs=$(grep -E '^lib(X11|xcb)' <<<"$needed" | grep -vx 'libxcb\.so\.1' || true)
+if [[ -n $x11_libs ]]; then
+    fail "the executable links X11 or XCB libraries of its own: $(tr '\n' ' ' <<<"$x11_libs")"
 else
-    echo "e2e: ok   the executable links neither X11 nor XCB ($(tr '\n' ' ' <<<"$needed"))"
+    echo "e2e: ok   the executable links no X11 or XCB library but libxcb ($(tr '\n' ' ' <<<"$needed"))"
 fi
 
 # --- the compositor -----------------------------------------------------------
