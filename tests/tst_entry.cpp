@@ -104,11 +104,10 @@ int ClosingWithManyControls(int& destroyed)
     int placed = 0;
     watch.onShow = [&](TForm1* form) {
         QTimer::singleShot(0, form, [&, form] {
-            TRadioButton* palette[] = { form->Rdo_Button, form->Rdo_ListView, form->Rdo_Memo, form->Rdo_Groupbox };
             const int width = form->width() - 40;
             const int height = form->height() - 62 - 30;
             for (int i = 0; i < ManyControls; ++i) {
-                palette[i % 4]->SetChecked(true);
+                PaletteButtonOf(*form, ControlKinds[std::size_t(i) % ControlKinds.size()])->SetChecked(true);
                 const int x = (i * 37) % width;
                 const int y = 62 + (i * 53) % height;
                 form->FormMouseDown(form, mbLeft, ssLeft, x, y);
