@@ -19,5 +19,6 @@ EdgeZone ClassifyEdgeZone(std::int32_t X, std::int32_t Y, std::int32_t Width, st
 TCursor EdgeZoneCursor(EdgeZone zone);
 
 // The interactive move or resize a press in the zone starts, as a
-// system-command code: 0xF000 + edge (1..8) to size, 0xF012 to move.
+// system-command code: SC_SIZE plus the zone's edge value to size,
+// SC_MOVE_BY_CAPTION to move.
 std::uint16_t EdgeZoneCommand(EdgeZone zone);

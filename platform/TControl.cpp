@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TControl.h"
 
+#include "platform/CursorShape.h"
 #include "platform/OpaqueBackground.h"
 #include "platform/TForm.h"
 
@@ -35,22 +36,6 @@ std::int32_t Saturated(std::int64_t value)
 {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-Qt::CursorShape ToQtShape(TCursor cursor)
-{
-    switch (cursor) {
-    case crSizeNESW:
-        return Qt::SizeBDiagCursor;
-    case crSizeNS:
-        return Qt::SizeVerCursor;
-    case crSizeNWSE:
-        return Qt::SizeFDiagCursor;
-    case crSizeWE:
-        return Qt::SizeHorCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
 }
 
 } // namespace
@@ -156,7 +141,7 @@ void TControl::SetCursor(TCursor value)
         }
         return;
     }
-    const QCursor shape(ToQtShape(value));
+    const QCursor shape(ToQtCursorShape(value));
     m_widget->setCursor(shape);
     for (const InnerWidget& inner : m_inner)
         inner.widget->setCursor(shape);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
 #include "design/EdgeZone.h"
+#include "platform/GestureBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -40,22 +41,54 @@ EdgeZone Classify(const Point &p)
     return ClassifyEdgeZone(p.x, p.y, p.width, p.height);
 }
 
-TEST(EdgeZoneRule, EveryZoneHasItsCursorAndCommand)
+// The edges a press in the zone ought to drag: its own, or all four inside,
+// where it moves the control.
+TDraggedEdges OwnEdges(EdgeZone zone)
 {
-    struct Row {
-        EdgeZone zone;
-        TCursor cursor;
-        std::uint16_t command;
-    };
-    const Row rows[] = {
-        {TopLeft, crSizeNWSE, 0xF004}, {BottomRight, crSizeNWSE, 0xF008}, {BottomLeft, crSizeNESW, 0xF007},
-        {TopRight, crSizeNESW, 0xF005}, {Left, crSizeWE, 0xF001},         {Right, crSizeWE, 0xF002},
-        {Top, crSizeNS, 0xF003},        {Bottom, crSizeNS, 0xF006},       {Inside, crDefault, 0xF012},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(::testing::PrintToString(row.zone));
-        EXPECT_EQ(EdgeZoneCursor(row.zone), row.cursor);
-        EXPECT_EQ(EdgeZoneCommand(row.zone), row.command);
+    switch (zone) {
+    case TopLeft:
+        return {.Left = true, .Top = true};
+    case BottomRight:
+        return {.Right = true, .Bottom = true};
+    case BottomLeft:
+        return {.Left = true, .Bottom = true};
+    case TopRight:
+        return {.Top = true, .Right = true};
+    case Left:
+        return {.Left = true};
+    case Right:
+        return {.Right = true};
+    case Top:
+        return {.Top = true};
+    case Bottom:
+        return {.Bottom = true};
+    case Inside:
+        break;
+    }
+    return {.Left = true, .Top = true, .Right = true, .Bottom = true};
+}
+
+// The pointer that dragging these edges shows: an arrow along each axis
+// that changes size, a diagonal one where both do, none for a move.
+TCursor ImpliedCursor(const TDraggedEdges &edges)
+{
+    const bool horizontal = edges.Left != edges.Right;
+    const bool vertical = edges.Top != edges.Bottom;
+    if (horizontal && vertical)
+        return edges.Left == edges.Top ? crSizeNWSE : crSizeNESW;
+    if (horizontal)
+        return crSizeWE;
+    if (vertical)
+        return crSizeNS;
+    return crDefault;
+}
+
+TEST(EdgeZoneRule, EachZoneDragsItsOwnEdgesUnderTheCursorTheyImply)
+{
+    for (const EdgeZone zone : {TopLeft, BottomRight, BottomLeft, TopRight, Left, Right, Top, Bottom, Inside}) {
+        SCOPED_TRACE(::testing::PrintToString(zone));
+        EXPECT_EQ(DraggedEdgesOf(EdgeZoneCommand(zone)), OwnEdges(zone));
+        EXPECT_EQ(EdgeZoneCursor(zone), ImpliedCursor(OwnEdges(zone)));
     }
 }
 
@@ -113,7 +146,7 @@ TEST(EdgeZoneRule, EdgeCases)
     const std::vector<Row> rows = {
         {{3, 3, 100, 50}, TopLeft, crSizeNWSE, 0xF004},
         {{4, 4, 100, 50}, Inside, crDefault, 0xF012},
-        {{0, 25, 100, 50}, Left},
+        {{0, 25, 100, 50}, Left, crSizeWE, 0xF001},
         {{3, 25, 100, 50}, Left},
         {{4, 25, 100, 50}, Inside},
         {{96, 25, 100, 50}, Inside},
@@ -121,9 +154,9 @@ TEST(EdgeZoneRule, EdgeCases)
         {{96, 46, 100, 50}, Inside},
         {{97, 47, 100, 50}, BottomRight, {}, 0xF008},
         {{99, 49, 100, 50}, BottomRight, {}, 0xF008},
-        {{50, 3, 100, 50}, Top},
+        {{50, 3, 100, 50}, Top, crSizeNS, 0xF003},
         {{50, 46, 100, 50}, Inside},
-        {{50, 47, 100, 50}, Bottom},
+        {{50, 47, 100, 50}, Bottom, crSizeNS, 0xF006},
         {{2, 48, 100, 50}, BottomLeft, crSizeNESW, 0xF007},
         {{98, 1, 100, 50}, TopRight, {}, 0xF005},
 
