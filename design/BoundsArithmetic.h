@@ -9,7 +9,7 @@
 // 32 bits; compute it wide and saturate instead of overflowing.
 constexpr std::int32_t SaturatingDifference(std::int32_t to, std::int32_t from)
 {
-    const std::int64_t difference = std::int64_t{to} - std::int64_t{from};
+    const std::int64_t difference = std::int64_t { to } - std::int64_t { from };
     if (difference > std::numeric_limits<std::int32_t>::max())
         return std::numeric_limits<std::int32_t>::max();
     if (difference < std::numeric_limits<std::int32_t>::min())

@@ -10,7 +10,17 @@
 constexpr std::int32_t GripBorder = 4;
 
 // Listed in the order ClassifyEdgeZone tests them: corners, edges, inside.
-enum class EdgeZone { TopLeft, BottomRight, BottomLeft, TopRight, Left, Right, Top, Bottom, Inside };
+enum class EdgeZone {
+    TopLeft,
+    BottomRight,
+    BottomLeft,
+    TopRight,
+    Left,
+    Right,
+    Top,
+    Bottom,
+    Inside
+};
 
 // Total over all signed 32-bit inputs. X and Y are in the control's own
 // pixels; Width and Height are its bounds, zero and negative included.

@@ -25,6 +25,8 @@ TApplication::~TApplication()
         Application = nullptr;
 }
 
+// Empty: Qt has set everything up by the time the application object
+// exists. The entry point still calls it, as the start-up step it is.
 void TApplication::Initialize()
 {
 }

@@ -87,11 +87,11 @@ struct GestureDrive {
 void DriveGesture(TForm1& form, TControl* control, const GestureDrive& drive);
 
 // The test main: the program's own application object, offscreen.
-#define FORMSKETCH_TEST_MAIN(TestClass)                          \
-    int main(int argc, char** argv)                              \
-    {                                                            \
-        TApplication application(argc, argv);                    \
+#define FORMSKETCH_TEST_MAIN(TestClass)                               \
+    int main(int argc, char** argv)                                   \
+    {                                                                 \
+        TApplication application(argc, argv);                         \
         application.setApplicationName(QStringLiteral("formsketch")); \
-        TestClass test;                                          \
-        return QTest::qExec(&test, argc, argv);                  \
+        TestClass test;                                               \
+        return QTest::qExec(&test, argc, argv);                       \
     }

@@ -84,9 +84,8 @@ int FailingEntry(const QByteArray& which)
     QStringList boxes;
     int returned = -1;
     AllocationFaults::Arm(plan);
-    const int opened = DismissModalBoxes([&] { returned = WinMain(); }, [&](QMessageBox* box) {
-        boxes.append(QStringLiteral("%1:%2").arg(int(box->icon())).arg(box->text()));
-    });
+    const auto note = [&](QMessageBox* box) { boxes.append(QStringLiteral("%1:%2").arg(int(box->icon())).arg(box->text())); };
+    const int opened = DismissModalBoxes([&] { returned = WinMain(); }, note);
     const bool pending = AllocationFaults::Pending();
     AllocationFaults::Disarm();
     std::printf("failed=%ld pending=%d boxes=%d shown=%d returned=%d mainform=%s box=%s\n",
@@ -177,9 +176,9 @@ void tst_entry::failureWhileMainWindowIsMade_data()
     QTest::addColumn<QString>("mainForm");
     // The window's own memory; the mode selector, half way through the
     // layout; the registry, made once the window exists and is adopted.
-    QTest::newRow("window memory") << "form" << "none";
-    QTest::newRow("mode selector") << "mode-selector" << "none";
-    QTest::newRow("registry on create") << "registry" << "half-built";
+    QTest::newRow("window memory") << QStringLiteral("form") << QStringLiteral("none");
+    QTest::newRow("mode selector") << QStringLiteral("mode-selector") << QStringLiteral("none");
+    QTest::newRow("registry on create") << QStringLiteral("registry") << QStringLiteral("half-built");
 }
 
 void tst_entry::failureWhileMainWindowIsMade()

@@ -213,8 +213,7 @@ void GripsTest::pressGoesToTheGripsOnly()
     auto* button = dynamic_cast<QPushButton*>(PlaceControl(*form, "TButton", Placed)->Handle());
     QSignalSpy clicks(button, &QPushButton::clicked);
     QVERIFY(!button->isDown());
-    DriveGesture(*form, dynamic_cast<TControl*>(button), { QPoint(50, 25), QPoint(50, 25), Qt::LeftButton, {},
-        [&] { QVERIFY(!button->isDown()); } });
+    DriveGesture(*form, dynamic_cast<TControl*>(button), { QPoint(50, 25), QPoint(50, 25), Qt::LeftButton, {}, [&] { QVERIFY(!button->isDown()); } });
     QCOMPARE(clicks.count(), 0);
 
     TControl* listControl = PlaceControl(*form, "TListView", QRect(350, 250, 150, 100));

@@ -10,7 +10,11 @@
 
 namespace {
 
-enum class Component { Panel, RadioButton, RadioGroup };
+enum class Component {
+    Panel,
+    RadioButton,
+    RadioGroup
+};
 
 bool IsA(QWidget* widget, Component component)
 {

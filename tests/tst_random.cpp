@@ -222,7 +222,12 @@ void RandomRun::Step()
         // The form reads the very position Qt was given.
         if (onForm && !(StartPoint == TPoint { at.x(), at.y() }) && m_failure.isEmpty())
             m_failure = QStringLiteral("a press on the form at %1,%2 anchored at %3,%4 (before %5,%6)")
-                            .arg(at.x()).arg(at.y()).arg(StartPoint.x).arg(StartPoint.y).arg(before.x).arg(before.y);
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(StartPoint.x)
+                            .arg(StartPoint.y)
+                            .arg(before.x)
+                            .arg(before.y);
     } else if (roll < 34) {
         const QPoint at = AnyPosition();
         m_action = QStringLiteral("release at %1,%2").arg(at.x()).arg(at.y());
