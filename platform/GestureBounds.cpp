@@ -2,16 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/GestureBounds.h"
 
+#include "platform/Saturate.h"
+
 #include <algorithm>
-#include <limits>
 
 namespace {
-
-std::int32_t Saturate(std::int64_t value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 struct Span {
     std::int64_t start;
@@ -56,5 +51,5 @@ TBounds DraggedBounds(const TBounds& start, const TDraggedEdges& edges, std::int
     dy = std::clamp(dy, -reach, reach);
     const Span x = DragSpan({ start.Left, start.Width }, edges.Left, edges.Right, dx);
     const Span y = DragSpan({ start.Top, start.Height }, edges.Top, edges.Bottom, dy);
-    return { Saturate(x.start), Saturate(y.start), Saturate(x.extent), Saturate(y.extent) };
+    return { SaturatedInt32(x.start), SaturatedInt32(y.start), SaturatedInt32(x.extent), SaturatedInt32(y.extent) };
 }

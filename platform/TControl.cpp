@@ -4,12 +4,12 @@
 
 #include "platform/CursorShape.h"
 #include "platform/OpaqueBackground.h"
+#include "platform/Saturate.h"
 #include "platform/TForm.h"
 
 #include <QWidget>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -30,12 +30,6 @@ ShownSpan Shown(std::int64_t start, std::int64_t extent, std::int64_t parentExte
     const std::int64_t first = std::clamp(start, low, high);
     const std::int64_t last = std::clamp(start + std::max<std::int64_t>(extent, 0), low, high);
     return { first, last - first };
-}
-
-std::int32_t Saturated(std::int64_t value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
@@ -123,7 +117,7 @@ void TControl::UpdateShownGeometry()
 
 TPoint TControl::ToControlPixels(TPoint shown) const
 {
-    return TPoint { Saturated(shown.x + m_shownOffsetX), Saturated(shown.y + m_shownOffsetY) };
+    return TPoint { SaturatedInt32(shown.x + m_shownOffsetX), SaturatedInt32(shown.y + m_shownOffsetY) };
 }
 
 void TControl::SetCursor(TCursor value)
