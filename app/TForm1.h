@@ -14,8 +14,8 @@
 struct TForm1Inspector;
 
 // The main window: a strip with the mode selector and the palette across
-// the top, and below it the design surface. Its handlers are grouped by
-// what they do on the design surface, each group in its own file.
+// the top, and below it the design surface. Its handlers are what the user
+// does on the design surface; they are defined in design/, one file a group.
 class TForm1 : public TForm {
 public:
     explicit TForm1(TApplication* Owner);
@@ -27,16 +27,19 @@ public:
     TRadioGroup* Rdg_Mode = nullptr;
     TRadioButton* Rdo_Groupbox = nullptr;
 
+    // design/RubberBand.cpp
     void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void FormMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void Rdg_ModeClick(TObject* Sender);
+    // design/PlacementState.cpp
     void FormCreate(TObject* Sender);
-
+    // design/ModeSwitch.cpp
+    void Rdg_ModeClick(TObject* Sender);
+    void ButtonClick(TObject* Sender);
+    // design/Grips.cpp
     void ControlMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void ControlMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void ControlMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void ButtonClick(TObject* Sender);
 
 private:
     friend struct TForm1Inspector;

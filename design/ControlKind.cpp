@@ -19,16 +19,26 @@ TControl* CreateControl(TForm* Owner)
 } // namespace
 
 const std::array<ControlKind, 4> ControlKinds { {
-    { &TForm1::Rdo_Button, "TButton", &CreateControl<TButton> },
-    { &TForm1::Rdo_ListView, "TListView", &CreateControl<TListView> },
-    { &TForm1::Rdo_Memo, "TMemo", &CreateControl<TMemo> },
-    { &TForm1::Rdo_Groupbox, "TGroupBox", &CreateControl<TGroupBox> },
+    { &TForm1::Rdo_Button, "TButton", &CreateControl<TButton>, true },
+    { &TForm1::Rdo_ListView, "TListView", &CreateControl<TListView>, false },
+    { &TForm1::Rdo_Memo, "TMemo", &CreateControl<TMemo>, false },
+    { &TForm1::Rdo_Groupbox, "TGroupBox", &CreateControl<TGroupBox>, false },
 } };
 
 const ControlKind* CheckedControlKind(const TForm1& form)
 {
     for (const ControlKind& kind : ControlKinds) {
         if ((form.*kind.PaletteButton)->Checked())
+            return &kind;
+    }
+    return nullptr;
+}
+
+const ControlKind* ControlKindOfKey(QByteArrayView key)
+{
+    for (const ControlKind& kind : ControlKinds) {
+        // Sizes count too: a key with a byte past the literal, a NUL included, is another key.
+        if (key == QByteArrayView(kind.Key))
             return &kind;
     }
     return nullptr;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArrayView>
+
 #include <array>
 
 class TControl;
@@ -10,15 +12,21 @@ class TForm1;
 class TRadioButton;
 
 // A kind of control that can be placed: the palette button that chooses
-// it, the key it is registered under, and how to make one.
+// it, the key it is registered under, how to make one, and whether it
+// answers a click in Use mode with the message.
 struct ControlKind {
     TRadioButton* TForm1::*PaletteButton;
     const char* Key;
     TControl* (*Create)(TForm* Owner);
+    bool AnswersClick;
 };
 
-// In the order the palette is tested, left to right.
+// In the order the palette is tested, left to right, which is also the
+// order registry keys are compared in.
 extern const std::array<ControlKind, 4> ControlKinds;
 
 // The first kind whose palette button is checked, or none.
 const ControlKind* CheckedControlKind(const TForm1& form);
+
+// The first kind whose key equals `key` byte for byte, whole; or none.
+const ControlKind* ControlKindOfKey(QByteArrayView key);

@@ -2,36 +2,31 @@
 // SPDX-License-Identifier: MIT
 #include "design/EdgeZone.h"
 
+#include "platform/SizingDirections.h"
+
 #include <array>
 #include <cstddef>
 
 namespace {
 
-struct ZoneAction {
-    TCursor cursor;
-    std::uint16_t command;
-};
+// The direction each zone sizes in, indexed by EdgeZone; the entries must
+// stay in the enum's order. Inside sizes in none: a press there moves.
+constexpr std::array<const TSizingDirection*, 9> ZoneDirections { {
+    SizingDirectionOfEdge(WMSZ_TOPLEFT),
+    SizingDirectionOfEdge(WMSZ_BOTTOMRIGHT),
+    SizingDirectionOfEdge(WMSZ_BOTTOMLEFT),
+    SizingDirectionOfEdge(WMSZ_TOPRIGHT),
+    SizingDirectionOfEdge(WMSZ_LEFT),
+    SizingDirectionOfEdge(WMSZ_RIGHT),
+    SizingDirectionOfEdge(WMSZ_TOP),
+    SizingDirectionOfEdge(WMSZ_BOTTOM),
+    nullptr,
+} };
+static_assert(ZoneDirections.size() == static_cast<std::size_t>(EdgeZone::Inside) + 1);
 
-constexpr std::uint16_t SizeCommand = 0xF000;
-constexpr std::uint16_t MoveByCaptionCommand = 0xF012;
-
-// Indexed by EdgeZone; the entries must stay in the enum's order.
-constexpr std::array<ZoneAction, 9> ZoneActions{{
-    {crSizeNWSE, SizeCommand + 4},      // TopLeft
-    {crSizeNWSE, SizeCommand + 8},      // BottomRight
-    {crSizeNESW, SizeCommand + 7},      // BottomLeft
-    {crSizeNESW, SizeCommand + 5},      // TopRight
-    {crSizeWE, SizeCommand + 1},        // Left
-    {crSizeWE, SizeCommand + 2},        // Right
-    {crSizeNS, SizeCommand + 3},        // Top
-    {crSizeNS, SizeCommand + 6},        // Bottom
-    {crDefault, MoveByCaptionCommand},  // Inside
-}};
-static_assert(ZoneActions.size() == static_cast<std::size_t>(EdgeZone::Inside) + 1);
-
-const ZoneAction &ActionOf(EdgeZone zone)
+const TSizingDirection* DirectionOf(EdgeZone zone)
 {
-    return ZoneActions[static_cast<std::size_t>(zone)];
+    return ZoneDirections[static_cast<std::size_t>(zone)];
 }
 
 } // namespace
@@ -40,9 +35,9 @@ EdgeZone ClassifyEdgeZone(std::int32_t X, std::int32_t Y, std::int32_t Width, st
 {
     // Width - GripBorder falls below the 32-bit range for the most negative sizes.
     const bool left = X < GripBorder;
-    const bool right = std::int64_t{X} > std::int64_t{Width} - GripBorder;
+    const bool right = std::int64_t { X } > std::int64_t { Width } - GripBorder;
     const bool top = Y < GripBorder;
-    const bool bottom = std::int64_t{Y} > std::int64_t{Height} - GripBorder;
+    const bool bottom = std::int64_t { Y } > std::int64_t { Height } - GripBorder;
 
     if (left && top)
         return EdgeZone::TopLeft;
@@ -65,10 +60,12 @@ EdgeZone ClassifyEdgeZone(std::int32_t X, std::int32_t Y, std::int32_t Width, st
 
 TCursor EdgeZoneCursor(EdgeZone zone)
 {
-    return ActionOf(zone).cursor;
+    const TSizingDirection* direction = DirectionOf(zone);
+    return direction ? direction->Cursor : crDefault;
 }
 
 std::uint16_t EdgeZoneCommand(EdgeZone zone)
 {
-    return ActionOf(zone).command;
+    const TSizingDirection* direction = DirectionOf(zone);
+    return static_cast<std::uint16_t>(direction ? SC_SIZE + direction->Edge : SC_MOVE_BY_CAPTION);
 }

@@ -10,7 +10,17 @@
 constexpr std::int32_t GripBorder = 4;
 
 // Listed in the order ClassifyEdgeZone tests them: corners, edges, inside.
-enum class EdgeZone { TopLeft, BottomRight, BottomLeft, TopRight, Left, Right, Top, Bottom, Inside };
+enum class EdgeZone {
+    TopLeft,
+    BottomRight,
+    BottomLeft,
+    TopRight,
+    Left,
+    Right,
+    Top,
+    Bottom,
+    Inside
+};
 
 // Total over all signed 32-bit inputs. X and Y are in the control's own
 // pixels; Width and Height are its bounds, zero and negative included.
@@ -19,5 +29,6 @@ EdgeZone ClassifyEdgeZone(std::int32_t X, std::int32_t Y, std::int32_t Width, st
 TCursor EdgeZoneCursor(EdgeZone zone);
 
 // The interactive move or resize a press in the zone starts, as a
-// system-command code: 0xF000 + edge (1..8) to size, 0xF012 to move.
+// system-command code: SC_SIZE plus the zone's edge value to size,
+// SC_MOVE_BY_CAPTION to move.
 std::uint16_t EdgeZoneCommand(EdgeZone zone);

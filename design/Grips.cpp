@@ -5,6 +5,8 @@
 #include "platform/TControl.h"
 #include "platform/WindowServices.h"
 
+#include <QScopeGuard>
+
 void TForm1::ControlMouseMove(TObject* Sender, TShiftState, int X, int Y)
 {
     auto* Control = dynamic_cast<TControl*>(Sender);
@@ -19,19 +21,18 @@ void TForm1::ControlMouseDown(TObject* Sender, TMouseButton, TShiftState, int X,
 
     auto canvas = std::make_unique<TCanvas>();
     canvas->SetHandle(GetDC(Control->Handle()));
-    try {
-        const TRect frame = Control->ClientRect();
-        canvas->DrawFocusRect(frame);
-        ReleaseCapture();
-        SendMessageA(Control->Handle(), WM_SYSCOMMAND, command, 0);
-        canvas->DrawFocusRect(frame);
-    } catch (...) {
-        ReleaseDC(Control->Handle(), canvas->Handle());
-        throw;
-    }
-    ReleaseDC(Control->Handle(), canvas->Handle());
+    // Given back however the handler ends, an exception from the gesture included.
+    const auto releaseContext = qScopeGuard([&] { ReleaseDC(Control->Handle(), canvas->Handle()); });
+    const TRect frame = Control->ClientRect();
+    canvas->DrawFocusRect(frame);
+    ReleaseCapture();
+    SendMessageA(Control->Handle(), WM_SYSCOMMAND, command, 0);
+    canvas->DrawFocusRect(frame);
 }
 
+// Empty on purpose: while a slot holds it, the control's input filter takes
+// the release, so the control never acts on a release whose press went to
+// the grips, and the release goes no further.
 void TForm1::ControlMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
 }

@@ -10,4 +10,7 @@ extern TPoint StartPoint;
 extern TRect FocusRect;
 
 // The mode is the mode selector's item index, read whenever it is needed.
-enum DesignMode { dmEdit = 0, dmUse = 1 };
+enum DesignMode {
+    dmEdit = 0,
+    dmUse = 1
+};

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "design/BoundsArithmetic.h"
 #include "design/ControlKind.h"
+#include "design/ControlWiring.h"
 #include "design/PlacementState.h"
 #include "platform/TControl.h"
 
@@ -38,8 +39,6 @@ void TForm1::FormMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
     Control->SetWidth(SaturatingDifference(X, StartPoint.x));
     Control->SetHeight(SaturatingDifference(Y, StartPoint.y));
     Control->SetParent(this);
-    Control->OnMouseDown = TMouseEvent(this, &TForm1::ControlMouseDown);
-    Control->OnMouseMove = TMouseMoveEvent(this, &TForm1::ControlMouseMove);
-    Control->OnMouseUp = TMouseEvent(this, &TForm1::ControlMouseUp);
+    WireForMode(*this, Control, *kind, dmEdit);
     ControlList->AddObject(kind->Key, Control->AsObject());
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/TApplication.h"
+#include "platform/ExceptionDisplay.h"
 
 #include <exception>
 
@@ -17,6 +17,6 @@ void CallSlot(const Slot& slot, Args... args)
     try {
         handler(args...);
     } catch (...) {
-        Application->HandleException(std::current_exception());
+        DisplayThrown(std::current_exception());
     }
 }

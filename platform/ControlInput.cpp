@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ControlInput.h"
 
-#include "platform/CallSlot.h"
 #include "platform/MouseInput.h"
 #include "platform/TControl.h"
 
@@ -26,22 +25,9 @@ bool TControlInput::eventFilter(QObject* watched, QEvent* event)
     auto* receiver = static_cast<QWidget*>(watched);
     const QPointF position = receiver == control ? mouse->position() : receiver->mapTo(control, mouse->position());
     const TPoint at = m_control->ToControlPixels(ToClientPoint(position));
-    TObject* sender = m_control->AsObject();
-    NoteMessagePos(mouse->globalPosition());
-
-    if (IsPress(*mouse)) {
-        if (!m_control->OnMouseDown)
-            return false;
-        CallSlot(m_control->OnMouseDown, sender, ToMouseButton(mouse->button()), ToShiftState(*mouse), at.x, at.y);
-    } else if (type == QEvent::MouseMove) {
-        if (!m_control->OnMouseMove)
-            return false;
-        CallSlot(m_control->OnMouseMove, sender, ToShiftState(*mouse), at.x, at.y);
-    } else {
-        if (!m_control->OnMouseUp)
-            return false;
-        CallSlot(m_control->OnMouseUp, sender, ToMouseButton(mouse->button()), ToShiftState(*mouse), at.x, at.y);
-    }
+    if (!CallMouseSlot(*mouse, m_control->AsObject(), at, m_control->OnMouseDown, m_control->OnMouseMove,
+            m_control->OnMouseUp))
+        return false;
     event->accept();
     return true;
 }

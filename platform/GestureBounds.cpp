@@ -2,34 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/GestureBounds.h"
 
+#include "platform/Saturate.h"
+
 #include <algorithm>
-#include <array>
-#include <limits>
 
 namespace {
-
-constexpr std::uint32_t ScSize = 0xF000;
-constexpr std::uint32_t ScMove = 0xF010;
-
-// Indexed by the edge value added to ScSize: left, right, top, top-left,
-// top-right, bottom, bottom-left, bottom-right.
-constexpr std::array<TDraggedEdges, 9> SizeEdges { {
-    {},
-    { true, false, false, false },
-    { false, false, true, false },
-    { false, true, false, false },
-    { true, true, false, false },
-    { false, true, true, false },
-    { false, false, false, true },
-    { true, false, false, true },
-    { false, false, true, true },
-} };
-
-std::int32_t Saturate(std::int64_t value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 struct Span {
     std::int64_t start;
@@ -55,11 +32,14 @@ Span DragSpan(Span span, bool nearDragged, bool farDragged, std::int64_t delta)
 
 std::optional<TDraggedEdges> DraggedEdgesOf(std::uint32_t command)
 {
-    if ((command & ~0xFu) == ScMove)
-        return TDraggedEdges { true, true, true, true };
-    const std::uint32_t edge = command - ScSize;
-    if ((command & ~0xFu) == ScSize && edge >= 1 && edge <= 8)
-        return SizeEdges[edge];
+    // The low four bits carry the hit-test code or the edge value.
+    constexpr std::uint32_t commandBits = ~std::uint32_t { 0xF };
+    if ((command & commandBits) == SC_MOVE)
+        return TDraggedEdges { .Left = true, .Top = true, .Right = true, .Bottom = true };
+    if ((command & commandBits) != SC_SIZE)
+        return std::nullopt;
+    if (const TSizingDirection* direction = SizingDirectionOfEdge(command - SC_SIZE))
+        return direction->Dragged;
     return std::nullopt;
 }
 
@@ -71,5 +51,5 @@ TBounds DraggedBounds(const TBounds& start, const TDraggedEdges& edges, std::int
     dy = std::clamp(dy, -reach, reach);
     const Span x = DragSpan({ start.Left, start.Width }, edges.Left, edges.Right, dx);
     const Span y = DragSpan({ start.Top, start.Height }, edges.Top, edges.Bottom, dy);
-    return { Saturate(x.start), Saturate(y.start), Saturate(x.extent), Saturate(y.extent) };
+    return { SaturatedInt32(x.start), SaturatedInt32(y.start), SaturatedInt32(x.extent), SaturatedInt32(y.extent) };
 }

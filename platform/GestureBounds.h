@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/SizingDirections.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -14,18 +16,9 @@ struct TBounds {
     friend bool operator==(const TBounds&, const TBounds&) = default;
 };
 
-// Which edges an interactive gesture drags; all four for a move.
-struct TDraggedEdges {
-    bool Left = false;
-    bool Top = false;
-    bool Right = false;
-    bool Bottom = false;
-    friend bool operator==(const TDraggedEdges&, const TDraggedEdges&) = default;
-};
-
-// The edges a system command moves: 0xF010..0xF01F moves the whole
-// control, 0xF000 plus 1..8 sizes it from one edge or corner. Other
-// codes start no gesture.
+// The edges a system command moves: SC_MOVE with any hit-test code in its
+// low four bits moves the whole control, SC_SIZE plus an edge value sizes
+// it from one edge or corner. Other codes start no gesture.
 std::optional<TDraggedEdges> DraggedEdgesOf(std::uint32_t command);
 
 // The bounds after the pointer has travelled (dx, dy) since the gesture

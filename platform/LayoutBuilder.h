@@ -8,7 +8,11 @@
 
 class QWidget;
 
-enum class TComponentClass { TPanel, TRadioButton, TRadioGroup };
+enum class TComponentClass {
+    TPanel,
+    TRadioButton,
+    TRadioGroup
+};
 
 // One row of a window's layout: a component, where it sits and what it
 // shows at start. Texts are UTF-8; a null caption means none.

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/MouseInput.h"
 
+#include "platform/CallSlot.h"
+#include "platform/Saturate.h"
+
 #include <QMouseEvent>
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 TMouseButton ToMouseButton(Qt::MouseButton button)
 {
@@ -39,11 +40,7 @@ TShiftState ToShiftState(const QMouseEvent& event)
 
 static std::int32_t ToPixel(qreal value)
 {
-    constexpr double low = std::numeric_limits<std::int32_t>::min();
-    constexpr double high = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(value))
-        return 0;
-    return static_cast<std::int32_t>(std::clamp(std::floor(value), low, high));
+    return std::isnan(value) ? 0 : SaturatedInt32(std::floor(value));
 }
 
 TPoint ToClientPoint(QPointF position)
@@ -55,6 +52,26 @@ bool IsPress(const QMouseEvent& event)
 {
     // The second press of a double click arrives as a double-click event.
     return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+}
+
+bool CallMouseSlot(const QMouseEvent& event, TObject* sender, TPoint at, const TMouseEvent& onDown,
+    const TMouseMoveEvent& onMove, const TMouseEvent& onUp)
+{
+    NoteMessagePos(event.globalPosition());
+    if (IsPress(event)) {
+        if (!onDown)
+            return false;
+        CallSlot(onDown, sender, ToMouseButton(event.button()), ToShiftState(event), at.x, at.y);
+    } else if (event.type() == QEvent::MouseMove) {
+        if (!onMove)
+            return false;
+        CallSlot(onMove, sender, ToShiftState(event), at.x, at.y);
+    } else {
+        if (!onUp)
+            return false;
+        CallSlot(onUp, sender, ToMouseButton(event.button()), ToShiftState(event), at.x, at.y);
+    }
+    return true;
 }
 
 namespace {

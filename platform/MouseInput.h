@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/TEvent.h"
 #include "platform/Types.h"
 
 #include <QPointF>
@@ -14,6 +15,12 @@ TShiftState ToShiftState(const QMouseEvent& event);
 // handlers want whole signed 32-bit pixels.
 TPoint ToClientPoint(QPointF position);
 bool IsPress(const QMouseEvent& event);
+
+// Calls the slot of the three that the event is for, with the sender and
+// the position `at` in its pixels, after noting where the pointer was.
+// False when that slot is empty.
+bool CallMouseSlot(const QMouseEvent& event, TObject* sender, TPoint at, const TMouseEvent& onDown,
+    const TMouseMoveEvent& onMove, const TMouseEvent& onUp);
 
 // Where the pointer was, on the screen, at the last mouse event a handler
 // was called for: the origin an interactive gesture measures from.

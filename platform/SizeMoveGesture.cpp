@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/SizeMoveGesture.h"
 
+#include "platform/CursorShape.h"
 #include "platform/MouseInput.h"
 #include "platform/TControl.h"
 
@@ -19,16 +20,11 @@ TControl* ControlOf(QWidget* window)
     return dynamic_cast<TControl*>(window);
 }
 
+// A move keeps the pointer it has; sizing shows the direction's.
 std::optional<Qt::CursorShape> SizingShape(const TDraggedEdges& edges)
 {
-    const bool horizontal = edges.Left != edges.Right;
-    const bool vertical = edges.Top != edges.Bottom;
-    if (horizontal && vertical)
-        return (edges.Left == edges.Top) ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
-    if (horizontal)
-        return Qt::SizeHorCursor;
-    if (vertical)
-        return Qt::SizeVerCursor;
+    if (const TSizingDirection* direction = SizingDirectionDragging(edges))
+        return ToQtCursorShape(direction->Cursor);
     return std::nullopt;
 }
 

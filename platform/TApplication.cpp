@@ -2,11 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TApplication.h"
 
+#include "platform/ExceptionDisplay.h"
 #include "platform/TForm.h"
-
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QWindow>
 
 TApplication* Application = nullptr;
 
@@ -25,6 +22,8 @@ TApplication::~TApplication()
         Application = nullptr;
 }
 
+// Empty: Qt has set everything up by the time the application object
+// exists. The entry point still calls it, as the start-up step it is.
 void TApplication::Initialize()
 {
 }
@@ -46,39 +45,17 @@ void TApplication::Run()
 
 void TApplication::ShowException(const Exception& E)
 {
-    QMessageBox box(QMessageBox::Critical, applicationName(), E.Message, QMessageBox::Ok, activeWindow());
-    box.exec();
-}
-
-void TApplication::HandleException(std::exception_ptr thrown)
-{
-    try {
-        std::rethrow_exception(thrown);
-    } catch (const Exception& E) {
-        ShowException(E);
-    } catch (const std::exception& E) {
-        ShowException(Exception(QString::fromLocal8Bit(E.what())));
-    } catch (...) {
-        ShowException(Exception(QString()));
-    }
+    DisplayException(E);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Handlers are called inside their own catch; this one is for what
+    // leaves Qt's code or ours around them.
     try {
-        const bool handled = QApplication::notify(receiver, event);
-        // An inverting drawing stands only while a drag goes on; once every
-        // button is up, whichever widget took the release, none may stay.
-        if (event->type() == QEvent::MouseButtonRelease && receiver->isWindowType()
-            && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
-            for (QWidget* window : topLevelWidgets()) {
-                if (auto* form = dynamic_cast<TForm*>(window); form && form->windowHandle() == receiver)
-                    form->DropFocusRects();
-            }
-        }
-        return handled;
+        return QApplication::notify(receiver, event);
     } catch (...) {
-        HandleException(std::current_exception());
+        DisplayThrown(std::current_exception());
     }
     return false;
 }

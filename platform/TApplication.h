@@ -6,9 +6,6 @@
 
 #include <QApplication>
 
-#include <exception>
-#include <memory>
-
 #include <memory>
 #include <vector>
 
@@ -36,10 +33,6 @@ public:
 
     void Run();
     void ShowException(const Exception& E);
-    // Shows whatever was thrown as the event loop does: the platform's
-    // exception with its message, a standard one with its text, anything
-    // else with an empty message.
-    void HandleException(std::exception_ptr thrown);
 
     TForm* MainForm() const { return m_mainForm; }
 

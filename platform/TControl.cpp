@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TControl.h"
 
+#include "platform/CursorShape.h"
 #include "platform/OpaqueBackground.h"
+#include "platform/Saturate.h"
 #include "platform/TForm.h"
 
 #include <QWidget>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -29,28 +30,6 @@ ShownSpan Shown(std::int64_t start, std::int64_t extent, std::int64_t parentExte
     const std::int64_t first = std::clamp(start, low, high);
     const std::int64_t last = std::clamp(start + std::max<std::int64_t>(extent, 0), low, high);
     return { first, last - first };
-}
-
-std::int32_t Saturated(std::int64_t value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-Qt::CursorShape ToQtShape(TCursor cursor)
-{
-    switch (cursor) {
-    case crSizeNESW:
-        return Qt::SizeBDiagCursor;
-    case crSizeNS:
-        return Qt::SizeVerCursor;
-    case crSizeNWSE:
-        return Qt::SizeFDiagCursor;
-    case crSizeWE:
-        return Qt::SizeHorCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
 }
 
 } // namespace
@@ -138,7 +117,7 @@ void TControl::UpdateShownGeometry()
 
 TPoint TControl::ToControlPixels(TPoint shown) const
 {
-    return TPoint { Saturated(shown.x + m_shownOffsetX), Saturated(shown.y + m_shownOffsetY) };
+    return TPoint { SaturatedInt32(shown.x + m_shownOffsetX), SaturatedInt32(shown.y + m_shownOffsetY) };
 }
 
 void TControl::SetCursor(TCursor value)
@@ -156,7 +135,7 @@ void TControl::SetCursor(TCursor value)
         }
         return;
     }
-    const QCursor shape(ToQtShape(value));
+    const QCursor shape(ToQtCursorShape(value));
     m_widget->setCursor(shape);
     for (const InnerWidget& inner : m_inner)
         inner.widget->setCursor(shape);

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TForm.h"
 
-#include "platform/CallSlot.h"
 #include "platform/FrameExtents.h"
 #include "platform/MouseInput.h"
 #include "platform/TControl.h"
@@ -10,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 TForm::TForm(TApplication*)
     : m_focusRects(this)
@@ -81,33 +81,57 @@ bool TForm::event(QEvent* event)
         m_shownBefore = true;
     if (m_outerSizePending && (event->type() == QEvent::Move || event->type() == QEvent::Show))
         FitOuterSize();
+    if (event->type() == QEvent::Show)
+        WatchWindow();
     return QWidget::event(event);
+}
+
+void TForm::WatchWindow()
+{
+    QWindow* window = windowHandle();
+    if (!window || window == m_watchedWindow)
+        return;
+    m_watchedWindow = window;
+    window->installEventFilter(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_watchedWindow || event->type() != QEvent::MouseButtonRelease
+        || static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
+        return QWidget::eventFilter(watched, event);
+    // A focus rectangle stands only while a drag goes on. Once the last
+    // button is up none may stay, whichever widget took the release (a
+    // gesture or a box may have taken it from the form): so the window
+    // delivers the release here, and then what is left is taken away.
+    static_cast<QObject*>(watched)->event(event);
+    DropFocusRects();
+    return true;
+}
+
+void TForm::CallMouseSlots(QMouseEvent* event)
+{
+    CallMouseSlot(*event, this, ToClientPoint(event->position()), OnMouseDown, OnMouseMove, OnMouseUp);
 }
 
 void TForm::mousePressEvent(QMouseEvent* event)
 {
-    NoteMessagePos(event->globalPosition());
-    const TPoint at = ToClientPoint(event->position());
-    CallSlot(OnMouseDown, static_cast<TObject*>(this), ToMouseButton(event->button()), ToShiftState(*event), at.x, at.y);
+    CallMouseSlots(event);
 }
 
 void TForm::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    mousePressEvent(event);
+    CallMouseSlots(event);
 }
 
 void TForm::mouseMoveEvent(QMouseEvent* event)
 {
-    NoteMessagePos(event->globalPosition());
-    const TPoint at = ToClientPoint(event->position());
-    CallSlot(OnMouseMove, static_cast<TObject*>(this), ToShiftState(*event), at.x, at.y);
+    CallMouseSlots(event);
 }
 
 void TForm::mouseReleaseEvent(QMouseEvent* event)
 {
-    NoteMessagePos(event->globalPosition());
-    const TPoint at = ToClientPoint(event->position());
-    CallSlot(OnMouseUp, static_cast<TObject*>(this), ToMouseButton(event->button()), ToShiftState(*event), at.x, at.y);
+    CallMouseSlots(event);
 }
 
 void TForm::paintEvent(QPaintEvent* event)

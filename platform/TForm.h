@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <vector>
 
@@ -38,10 +39,9 @@ public:
 
     void DoCreate();
 
-    // Takes away every focus rectangle standing on the form.
-    void DropFocusRects();
-
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -53,10 +53,15 @@ protected:
 private:
     void FitOuterBoundsBeforeMap();
     void FitOuterSize();
+    // Takes away every focus rectangle standing on the form.
+    void DropFocusRects();
+    void WatchWindow();
+    void CallMouseSlots(QMouseEvent* event);
 
     TFocusRectLayer m_focusRects;
     TCanvas m_canvas;
     std::vector<QPointer<QWidget>> m_components;
+    QPointer<QWindow> m_watchedWindow;
     QRect m_outerBounds;
     bool m_outerSizePending = false;
     bool m_shownBefore = false;

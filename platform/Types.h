@@ -24,7 +24,12 @@ struct TRect {
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle, mbOther };
+enum TMouseButton {
+    mbLeft,
+    mbRight,
+    mbMiddle,
+    mbOther
+};
 
 enum TShiftStateFlag {
     ssShift = 0x01,
@@ -38,4 +43,7 @@ enum TShiftStateFlag {
 Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 
-enum TAlign { alNone, alTop };
+enum TAlign {
+    alNone,
+    alTop
+};

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <typeindex>
+#include <vector>
+
 std::unique_ptr<TForm1> ShowNewForm1()
 {
     auto form = std::make_unique<TForm1>(Application);
@@ -80,19 +83,90 @@ TControl* PlacedControl(TForm1& form, int index)
     return dynamic_cast<TControl*>(TForm1Inspector::ControlList(form).Objects(index));
 }
 
+const ControlKind& KindOf(const char* key)
+{
+    const ControlKind* kind = ControlKindOfKey(key);
+    if (!kind)
+        qFatal("no kind is registered as %s", key);
+    return *kind;
+}
+
+const ControlKind* KindOfControl(const TControl* control)
+{
+    // One control of each kind, made and thrown away once, tells its class.
+    static const std::vector<std::type_index> classes = [] {
+        std::vector<std::type_index> made;
+        for (const ControlKind& kind : ControlKinds) {
+            const std::unique_ptr<TControl> probe(kind.Create(nullptr));
+            made.emplace_back(typeid(*probe));
+        }
+        return made;
+    }();
+    for (std::size_t i = 0; i < ControlKinds.size(); ++i) {
+        if (classes[i] == std::type_index(typeid(*control)))
+            return &ControlKinds[i];
+    }
+    return nullptr;
+}
+
+TRadioButton* PaletteButtonOf(TForm1& form, const ControlKind& kind)
+{
+    return form.*kind.PaletteButton;
+}
+
+QList<TRadioButton*> PaletteButtons(TForm1& form)
+{
+    QList<TRadioButton*> buttons;
+    for (const ControlKind& kind : ControlKinds)
+        buttons.append(PaletteButtonOf(form, kind));
+    return buttons;
+}
+
+Wiring WiringOf(const TControl* control)
+{
+    return { control->OnMouseDown, control->OnMouseMove, control->OnMouseUp, control->OnClick };
+}
+
+Wiring WiringFor(TForm1& form, QByteArrayView key, DesignMode mode)
+{
+    if (mode == dmEdit)
+        return { TMouseEvent(&form, &TForm1::ControlMouseDown), TMouseMoveEvent(&form, &TForm1::ControlMouseMove),
+            TMouseEvent(&form, &TForm1::ControlMouseUp), TNotifyEvent() };
+    // Written out here rather than read from the kinds table, so that a
+    // wrong entry there shows.
+    const bool answersClick = key == QByteArrayView("TButton");
+    return { TMouseEvent(), TMouseMoveEvent(), TMouseEvent(), answersClick ? TNotifyEvent(&form, &TForm1::ButtonClick) : TNotifyEvent() };
+}
+
+std::optional<DesignMode> WiredMode(TForm1& form, QByteArrayView key, const TControl* control)
+{
+    for (const DesignMode mode : { dmEdit, dmUse }) {
+        if (WiringOf(control) == WiringFor(form, key, mode))
+            return mode;
+    }
+    return std::nullopt;
+}
+
+const char* NameOf(std::optional<DesignMode> mode)
+{
+    if (!mode)
+        return "neither mode";
+    return *mode == dmEdit ? "Edit mode" : "Use mode";
+}
+
+TBounds BoundsOf(const TControl* control)
+{
+    return { control->Left(), control->Top(), control->Width(), control->Height() };
+}
+
+char* toString(const TBounds& bounds)
+{
+    return QTest::toString(QStringLiteral("(%1, %2, %3 x %4)").arg(bounds.Left).arg(bounds.Top).arg(bounds.Width).arg(bounds.Height));
+}
+
 TControl* PlaceControl(TForm1& form, const char* key, QRect bounds)
 {
-    TRadioButton* palette = nullptr;
-    const QByteArray wanted(key);
-    if (wanted == "TButton")
-        palette = form.Rdo_Button;
-    else if (wanted == "TListView")
-        palette = form.Rdo_ListView;
-    else if (wanted == "TMemo")
-        palette = form.Rdo_Memo;
-    else
-        palette = form.Rdo_Groupbox;
-    palette->SetChecked(true);
+    PaletteButtonOf(form, KindOf(key))->SetChecked(true);
     Drag(&form, bounds.topLeft(), bounds.topLeft() + QPoint(bounds.width(), bounds.height()));
     TStringList& registry = TForm1Inspector::ControlList(form);
     return PlacedControl(form, registry.Count() - 1);

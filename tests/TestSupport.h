@@ -3,6 +3,9 @@
 #pragma once
 
 #include "app/TForm1.h"
+#include "design/ControlKind.h"
+#include "design/PlacementState.h"
+#include "platform/GestureBounds.h"
 #include "platform/TControl.h"
 
 #include <QString>
@@ -10,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMessageBox;
 
@@ -36,6 +40,36 @@ void ChooseMode(TForm1& form, int mode);
 
 TControl* PlacedControl(TForm1& form, int index);
 
+// The kind registered under `key`; a key no kind has ends the test run.
+const ControlKind& KindOf(const char* key);
+// The kind whose class the control is of, or none.
+const ControlKind* KindOfControl(const TControl* control);
+TRadioButton* PaletteButtonOf(TForm1& form, const ControlKind& kind);
+// The palette buttons of every kind, left to right.
+QList<TRadioButton*> PaletteButtons(TForm1& form);
+
+// The four slots of a placed control.
+struct Wiring {
+    TMouseEvent down;
+    TMouseMoveEvent move;
+    TMouseEvent up;
+    TNotifyEvent click;
+    friend bool operator==(const Wiring&, const Wiring&) = default;
+};
+Wiring WiringOf(const TControl* control);
+// What `mode` means for a control registered as `key`: the grips and no
+// click handler in Edit mode; in Use mode no mouse handlers, and the
+// message on click for a push button only.
+Wiring WiringFor(TForm1& form, QByteArrayView key, DesignMode mode);
+// The mode whose wiring the control holds, or none.
+std::optional<DesignMode> WiredMode(TForm1& form, QByteArrayView key, const TControl* control);
+const char* NameOf(std::optional<DesignMode> mode);
+
+// Bounds as the control stores them.
+TBounds BoundsOf(const TControl* control);
+// Lets QCOMPARE show bounds that differ.
+char* toString(const TBounds& bounds);
+
 // Checks the palette button of `key` and drags `bounds` out on the free area.
 TControl* PlaceControl(TForm1& form, const char* key, QRect bounds);
 
@@ -53,11 +87,11 @@ struct GestureDrive {
 void DriveGesture(TForm1& form, TControl* control, const GestureDrive& drive);
 
 // The test main: the program's own application object, offscreen.
-#define FORMSKETCH_TEST_MAIN(TestClass)                          \
-    int main(int argc, char** argv)                              \
-    {                                                            \
-        TApplication application(argc, argv);                    \
+#define FORMSKETCH_TEST_MAIN(TestClass)                               \
+    int main(int argc, char** argv)                                   \
+    {                                                                 \
+        TApplication application(argc, argv);                         \
         application.setApplicationName(QStringLiteral("formsketch")); \
-        TestClass test;                                          \
-        return QTest::qExec(&test, argc, argv);                  \
+        TestClass test;                                               \
+        return QTest::qExec(&test, argc, argv);                       \
     }

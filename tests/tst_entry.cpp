@@ -84,9 +84,8 @@ int FailingEntry(const QByteArray& which)
     QStringList boxes;
     int returned = -1;
     AllocationFaults::Arm(plan);
-    const int opened = DismissModalBoxes([&] { returned = WinMain(); }, [&](QMessageBox* box) {
-        boxes.append(QStringLiteral("%1:%2").arg(int(box->icon())).arg(box->text()));
-    });
+    const auto note = [&](QMessageBox* box) { boxes.append(QStringLiteral("%1:%2").arg(int(box->icon())).arg(box->text())); };
+    const int opened = DismissModalBoxes([&] { returned = WinMain(); }, note);
     const bool pending = AllocationFaults::Pending();
     AllocationFaults::Disarm();
     std::printf("failed=%ld pending=%d boxes=%d shown=%d returned=%d mainform=%s box=%s\n",
@@ -104,11 +103,10 @@ int ClosingWithManyControls(int& destroyed)
     int placed = 0;
     watch.onShow = [&](TForm1* form) {
         QTimer::singleShot(0, form, [&, form] {
-            TRadioButton* palette[] = { form->Rdo_Button, form->Rdo_ListView, form->Rdo_Memo, form->Rdo_Groupbox };
             const int width = form->width() - 40;
             const int height = form->height() - 62 - 30;
             for (int i = 0; i < ManyControls; ++i) {
-                palette[i % 4]->SetChecked(true);
+                PaletteButtonOf(*form, ControlKinds[std::size_t(i) % ControlKinds.size()])->SetChecked(true);
                 const int x = (i * 37) % width;
                 const int y = 62 + (i * 53) % height;
                 form->FormMouseDown(form, mbLeft, ssLeft, x, y);
@@ -178,9 +176,9 @@ void tst_entry::failureWhileMainWindowIsMade_data()
     QTest::addColumn<QString>("mainForm");
     // The window's own memory; the mode selector, half way through the
     // layout; the registry, made once the window exists and is adopted.
-    QTest::newRow("window memory") << "form" << "none";
-    QTest::newRow("mode selector") << "mode-selector" << "none";
-    QTest::newRow("registry on create") << "registry" << "half-built";
+    QTest::newRow("window memory") << QStringLiteral("form") << QStringLiteral("none");
+    QTest::newRow("mode selector") << QStringLiteral("mode-selector") << QStringLiteral("none");
+    QTest::newRow("registry on create") << QStringLiteral("registry") << QStringLiteral("half-built");
 }
 
 void tst_entry::failureWhileMainWindowIsMade()

@@ -75,36 +75,6 @@ private:
     Plan m_plan;
 };
 
-// What a placed control's slots hold: the grips' handlers (edit mode) or
-// none, with the message on click for a push button (use mode).
-enum class Wiring { Edit, Use, Other };
-
-Wiring WiringOf(TForm1& form, TControl* control)
-{
-    const bool isButton = dynamic_cast<TButton*>(control) != nullptr;
-    const bool grips = control->OnMouseDown == TMouseEvent(&form, &TForm1::ControlMouseDown)
-        && control->OnMouseMove == TMouseMoveEvent(&form, &TForm1::ControlMouseMove)
-        && control->OnMouseUp == TMouseEvent(&form, &TForm1::ControlMouseUp);
-    const bool bare = !control->OnMouseDown && !control->OnMouseMove && !control->OnMouseUp;
-    if (grips && !control->OnClick)
-        return Wiring::Edit;
-    if (bare && control->OnClick == (isButton ? TNotifyEvent(&form, &TForm1::ButtonClick) : TNotifyEvent()))
-        return Wiring::Use;
-    return Wiring::Other;
-}
-
-const char* Name(Wiring wiring)
-{
-    switch (wiring) {
-    case Wiring::Edit:
-        return "edit";
-    case Wiring::Use:
-        return "use";
-    default:
-        return "other";
-    }
-}
-
 } // namespace
 
 class tst_faults : public QObject {
@@ -151,8 +121,8 @@ void tst_faults::registryAppendRunsOutOfMemory()
     QVERIFY(orphan);
     QCOMPARE(orphan->Parent(), form.get());
     QVERIFY(orphan->isVisible());
-    QCOMPARE(QRect(orphan->Left(), orphan->Top(), orphan->Width(), orphan->Height()), QRect(100, 200, 80, 50));
-    QCOMPARE(WiringOf(*form, orphan), Wiring::Edit);
+    QCOMPARE(BoundsOf(orphan), (TBounds { 100, 200, 80, 50 }));
+    QCOMPARE(WiredMode(*form, "TButton", orphan), dmEdit);
     QVERIFY(EntriesOf(registry) == before);
     QVERIFY(form->Canvas()->FocusRects().isEmpty());
 
@@ -161,7 +131,7 @@ void tst_faults::registryAppendRunsOutOfMemory()
     QCOMPARE(registry.Count(), 5);
     QCOMPARE(registry.Strings(4), QByteArray("TButton"));
     QVERIFY(registry.Objects(4) != orphan);
-    QCOMPARE(QRect(next->Left(), next->Top(), next->Width(), next->Height()), QRect(300, 200, 60, 30));
+    QCOMPARE(BoundsOf(next), (TBounds { 300, 200, 60, 30 }));
     const Entries after = EntriesOf(registry);
     QVERIFY(Entries(after.begin(), after.begin() + 4) == before);
 }
@@ -203,19 +173,20 @@ void tst_faults::modeWalkRunsOutOfMemory()
     for (int i = 0; i < placed.size(); ++i) {
         if (i == failing)
             continue;
-        const Wiring want = i < failing ? Wiring::Use : Wiring::Edit;
-        if (WiringOf(*form, placed[i]) != want)
-            QFAIL(qPrintable(QStringLiteral("entry %1 is wired for %2, want %3").arg(i).arg(Name(WiringOf(*form, placed[i]))).arg(Name(want))));
+        const DesignMode want = i < failing ? dmUse : dmEdit;
+        const std::optional<DesignMode> wired = WiredMode(*form, kinds[i], placed[i]);
+        if (wired != want)
+            QFAIL(qPrintable(QStringLiteral("entry %1 is wired for %2, want %3").arg(i).arg(NameOf(wired)).arg(NameOf(want))));
         QCOMPARE(placed[i]->Cursor() == crDefault, i < failing);
     }
 
     // Later walks run through again, whole.
-    for (const int mode : { int(dmEdit), int(dmUse) }) {
+    for (const DesignMode mode : { dmEdit, dmUse }) {
         QCOMPARE(BoxesDuring([&] { ChooseMode(*form, mode); }).size(), 0);
-        const Wiring want = mode == dmUse ? Wiring::Use : Wiring::Edit;
         for (int i = 0; i < placed.size(); ++i) {
-            if (WiringOf(*form, placed[i]) != want)
-                QFAIL(qPrintable(QStringLiteral("after the failure, entry %1 is wired for %2, want %3").arg(i).arg(Name(WiringOf(*form, placed[i]))).arg(Name(want))));
+            const std::optional<DesignMode> wired = WiredMode(*form, kinds[i], placed[i]);
+            if (wired != mode)
+                QFAIL(qPrintable(QStringLiteral("after the failure, entry %1 is wired for %2, want %3").arg(i).arg(NameOf(wired)).arg(NameOf(mode))));
         }
     }
     QCOMPARE(placed[failing]->Cursor(), crDefault);

@@ -46,14 +46,8 @@ TEST(DraggedEdgesOf, MapsSizeAndMoveCodesAndRejectsTheRest)
         std::optional<TDraggedEdges> edges;
     };
     const Row rows[] = {
-        { 0xF001, L },
-        { 0xF002, R },
-        { 0xF003, T },
-        { 0xF004, TL },
-        { 0xF005, TR },
-        { 0xF006, B },
-        { 0xF007, BL },
-        { 0xF008, BR },
+        // Each sizing code drags the edges of its zone (the edge-zone test
+        // checks that for every zone); any hit-test code with a move moves.
         { 0xF012, Move },
         { 0xF010, Move },
         { 0xF01F, Move },

@@ -15,11 +15,6 @@ namespace {
 
 const QRect Placed(200, 150, 100, 50);
 
-TRect BoundsOf(const TControl* control)
-{
-    return { control->Left(), control->Top(), control->Width(), control->Height() };
-}
-
 QList<TRect> FramesOn(TControl* control)
 {
     auto* overlay = control->Handle()->findChild<TFocusRectOverlay*>();
@@ -47,15 +42,16 @@ void GripsTest::hoverShowsTheZoneCursor_data()
 {
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("cursor");
-    QTest::addColumn<int>("shape"); // of the control and of the inner widget under the pointer
+    QTest::addColumn<TCursor>("cursor");
+    // Of the control and of the inner widget under the pointer; none: the widget's own.
+    QTest::addColumn<std::optional<Qt::CursorShape>>("shape");
 
-    const int def = -1; // the widget's own pointer
+    const std::optional<Qt::CursorShape> def;
     struct Row {
         const char* name;
         QPoint at;
         TCursor cursor;
-        int shape;
+        std::optional<Qt::CursorShape> shape;
     };
     const Row rows[] = {
         { "inside", { 50, 25 }, crDefault, def },
@@ -68,9 +64,9 @@ void GripsTest::hoverShowsTheZoneCursor_data()
         { "bottom-left", { 2, 48 }, crSizeNESW, Qt::SizeBDiagCursor },
         { "bottom-right", { 99, 49 }, crSizeNWSE, Qt::SizeFDiagCursor },
     };
-    for (const char* key : { "TButton", "TMemo", "TListView" }) {
+    for (const ControlKind& kind : ControlKinds) {
         for (const Row& row : rows)
-            QTest::addRow("%s %s", key, row.name) << QByteArray(key) << row.at << int(row.cursor) << row.shape;
+            QTest::addRow("%s %s", kind.Key, row.name) << QByteArray(kind.Key) << row.at << row.cursor << row.shape;
     }
 }
 
@@ -78,8 +74,8 @@ void GripsTest::hoverShowsTheZoneCursor()
 {
     QFETCH(QByteArray, key);
     QFETCH(QPoint, at);
-    QFETCH(int, cursor);
-    QFETCH(int, shape);
+    QFETCH(TCursor, cursor);
+    QFETCH(std::optional<Qt::CursorShape>, shape);
 
     auto form = ShowNewForm1();
     TControl* control = PlaceControl(*form, key.constData(), Placed);
@@ -89,10 +85,10 @@ void GripsTest::hoverShowsTheZoneCursor()
 
     Move(form.get(), widget->mapTo(form.get(), QPoint(50, 25)));
     Move(form.get(), widget->mapTo(form.get(), at));
-    QCOMPARE(int(control->Cursor()), cursor);
-    if (shape >= 0) {
-        QCOMPARE(widget->cursor().shape(), Qt::CursorShape(shape));
-        QCOMPARE(under->cursor().shape(), Qt::CursorShape(shape));
+    QCOMPARE(control->Cursor(), cursor);
+    if (shape) {
+        QCOMPARE(widget->cursor().shape(), *shape);
+        QCOMPARE(under->cursor().shape(), *shape);
     } else {
         QCOMPARE(under->cursor().shape(), ownShape);
     }
@@ -112,57 +108,56 @@ void GripsTest::gestureMovesOrResizes_data()
 {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QPoint>("to");
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QRect>("bounds"); // Left, Top, Width, Height afterwards
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<TBounds>("bounds"); // afterwards
 
-    const int none = Qt::NoModifier;
-    QTest::newRow("move") << QPoint(50, 25) << QPoint(80, 45) << int(Qt::LeftButton) << none << QRect(230, 170, 100, 50);
-    QTest::newRow("move, right button") << QPoint(50, 25) << QPoint(20, 5) << int(Qt::RightButton) << none << QRect(170, 130, 100, 50);
-    QTest::newRow("move, middle button") << QPoint(50, 25) << QPoint(60, 35) << int(Qt::MiddleButton) << none << QRect(210, 160, 100, 50);
-    QTest::newRow("move, modifiers") << QPoint(50, 25) << QPoint(60, 35) << int(Qt::LeftButton) << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << QRect(210, 160, 100, 50);
-    QTest::newRow("right edge") << QPoint(97, 25) << QPoint(127, 40) << int(Qt::LeftButton) << none << QRect(200, 150, 130, 50);
-    QTest::newRow("right edge, right button") << QPoint(97, 25) << QPoint(77, 40) << int(Qt::RightButton) << none << QRect(200, 150, 80, 50);
-    QTest::newRow("left edge") << QPoint(1, 25) << QPoint(-9, 0) << int(Qt::LeftButton) << none << QRect(190, 150, 110, 50);
-    QTest::newRow("top edge") << QPoint(50, 0) << QPoint(70, 10) << int(Qt::LeftButton) << none << QRect(200, 160, 100, 40);
-    QTest::newRow("bottom edge") << QPoint(50, 48) << QPoint(50, 70) << int(Qt::LeftButton) << none << QRect(200, 150, 100, 72);
-    QTest::newRow("top-left") << QPoint(2, 2) << QPoint(-8, -18) << int(Qt::LeftButton) << none << QRect(190, 130, 110, 70);
-    QTest::newRow("top-right") << QPoint(98, 1) << QPoint(108, 11) << int(Qt::LeftButton) << none << QRect(200, 160, 110, 40);
-    QTest::newRow("bottom-left") << QPoint(2, 48) << QPoint(12, 58) << int(Qt::LeftButton) << none << QRect(210, 150, 90, 60);
-    QTest::newRow("bottom-right") << QPoint(99, 49) << QPoint(89, 69) << int(Qt::LeftButton) << none << QRect(200, 150, 90, 70);
-    QTest::newRow("right edge past the left") << QPoint(97, 25) << QPoint(-60, 25) << int(Qt::LeftButton) << none << QRect(200, 150, 0, 50);
-    QTest::newRow("top-left past the opposite corner") << QPoint(2, 2) << QPoint(180, 120) << int(Qt::LeftButton) << none << QRect(300, 200, 0, 0);
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("move") << QPoint(50, 25) << QPoint(80, 45) << Qt::LeftButton << none << TBounds { 230, 170, 100, 50 };
+    QTest::newRow("move, right button") << QPoint(50, 25) << QPoint(20, 5) << Qt::RightButton << none << TBounds { 170, 130, 100, 50 };
+    QTest::newRow("move, middle button") << QPoint(50, 25) << QPoint(60, 35) << Qt::MiddleButton << none << TBounds { 210, 160, 100, 50 };
+    QTest::newRow("move, modifiers") << QPoint(50, 25) << QPoint(60, 35) << Qt::LeftButton << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << TBounds { 210, 160, 100, 50 };
+    QTest::newRow("right edge") << QPoint(97, 25) << QPoint(127, 40) << Qt::LeftButton << none << TBounds { 200, 150, 130, 50 };
+    QTest::newRow("right edge, right button") << QPoint(97, 25) << QPoint(77, 40) << Qt::RightButton << none << TBounds { 200, 150, 80, 50 };
+    QTest::newRow("left edge") << QPoint(1, 25) << QPoint(-9, 0) << Qt::LeftButton << none << TBounds { 190, 150, 110, 50 };
+    QTest::newRow("top edge") << QPoint(50, 0) << QPoint(70, 10) << Qt::LeftButton << none << TBounds { 200, 160, 100, 40 };
+    QTest::newRow("bottom edge") << QPoint(50, 48) << QPoint(50, 70) << Qt::LeftButton << none << TBounds { 200, 150, 100, 72 };
+    QTest::newRow("top-left") << QPoint(2, 2) << QPoint(-8, -18) << Qt::LeftButton << none << TBounds { 190, 130, 110, 70 };
+    QTest::newRow("top-right") << QPoint(98, 1) << QPoint(108, 11) << Qt::LeftButton << none << TBounds { 200, 160, 110, 40 };
+    QTest::newRow("bottom-left") << QPoint(2, 48) << QPoint(12, 58) << Qt::LeftButton << none << TBounds { 210, 150, 90, 60 };
+    QTest::newRow("bottom-right") << QPoint(99, 49) << QPoint(89, 69) << Qt::LeftButton << none << TBounds { 200, 150, 90, 70 };
+    QTest::newRow("right edge past the left") << QPoint(97, 25) << QPoint(-60, 25) << Qt::LeftButton << none << TBounds { 200, 150, 0, 50 };
+    QTest::newRow("top-left past the opposite corner") << QPoint(2, 2) << QPoint(180, 120) << Qt::LeftButton << none << TBounds { 300, 200, 0, 0 };
 }
 
 void GripsTest::gestureMovesOrResizes()
 {
     QFETCH(QPoint, at);
     QFETCH(QPoint, to);
-    QFETCH(int, button);
-    QFETCH(int, modifiers);
-    QFETCH(QRect, bounds);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(TBounds, bounds);
 
     auto form = ShowNewForm1();
     TControl* bystander = PlaceControl(*form, "TMemo", QRect(450, 250, 80, 60));
     TControl* control = PlaceControl(*form, "TButton", Placed);
     const TRect frame = control->ClientRect();
     QList<TRect> framesDuring;
-    TRect boundsDuring;
+    TBounds boundsDuring;
 
     DriveGesture(*form, control,
-        { at, to, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), [&] {
+        { at, to, button, modifiers, [&] {
              framesDuring = FramesOn(control);
              boundsDuring = BoundsOf(control);
          } });
 
-    const TRect expected { bounds.x(), bounds.y(), bounds.width(), bounds.height() };
-    QCOMPARE(boundsDuring, expected); // it followed the pointer live
-    QCOMPARE(BoundsOf(control), expected);
-    QCOMPARE(control->Handle()->geometry(), bounds);
+    QCOMPARE(boundsDuring, bounds); // it followed the pointer live
+    QCOMPARE(BoundsOf(control), bounds);
+    QCOMPARE(control->Handle()->geometry(), QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height));
     QCOMPARE(framesDuring, QList<TRect> { frame });
     QVERIFY(FramesOn(control).isEmpty());
     QCOMPARE(OutstandingDCs(), 0);
-    QCOMPARE(BoundsOf(bystander), (TRect { 450, 250, 80, 60 }));
+    QCOMPARE(BoundsOf(bystander), (TBounds { 450, 250, 80, 60 }));
     QVERIFY(form->Canvas()->FocusRects().isEmpty());
     QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 2);
 }
@@ -172,10 +167,10 @@ void GripsTest::escapeRestoresTheBounds()
     auto form = ShowNewForm1();
     TControl* control = PlaceControl(*form, "TGroupBox", Placed);
     for (const QPoint at : { QPoint(50, 25), QPoint(99, 49) }) {
-        TRect boundsDuring;
+        TBounds boundsDuring;
         DriveGesture(*form, control, { at, at + QPoint(40, 30), Qt::LeftButton, {}, [&] { boundsDuring = BoundsOf(control); }, true });
-        QVERIFY(boundsDuring != (TRect { 200, 150, 100, 50 }));
-        QCOMPARE(BoundsOf(control), (TRect { 200, 150, 100, 50 }));
+        QVERIFY(boundsDuring != (TBounds { 200, 150, 100, 50 }));
+        QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 100, 50 }));
         QVERIFY(FramesOn(control).isEmpty());
         QCOMPARE(OutstandingDCs(), 0);
     }
@@ -194,9 +189,9 @@ void GripsTest::sizeOfTheMomentCounts()
     QCOMPARE(control->Cursor(), crDefault);
 
     DriveGesture(*form, control, { QPoint(57, 25), QPoint(77, 30) });
-    QCOMPARE(BoundsOf(control), (TRect { 200, 150, 80, 50 }));
+    QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 80, 50 }));
     DriveGesture(*form, control, { QPoint(56, 25), QPoint(66, 35) });
-    QCOMPARE(BoundsOf(control), (TRect { 210, 160, 80, 50 }));
+    QCOMPARE(BoundsOf(control), (TBounds { 210, 160, 80, 50 }));
 }
 
 void GripsTest::releaseAloneChangesNothing()
@@ -206,7 +201,7 @@ void GripsTest::releaseAloneChangesNothing()
     Move(form.get(), Placed.topLeft() + QPoint(97, 25));
     for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton })
         QTest::mouseRelease(control->Handle(), button, {}, QPoint(50, 25));
-    QCOMPARE(BoundsOf(control), (TRect { 200, 150, 100, 50 }));
+    QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 100, 50 }));
     QCOMPARE(control->Cursor(), crSizeWE);
     QVERIFY(FramesOn(control).isEmpty());
     QVERIFY(form->Canvas()->FocusRects().isEmpty());
@@ -218,8 +213,7 @@ void GripsTest::pressGoesToTheGripsOnly()
     auto* button = dynamic_cast<QPushButton*>(PlaceControl(*form, "TButton", Placed)->Handle());
     QSignalSpy clicks(button, &QPushButton::clicked);
     QVERIFY(!button->isDown());
-    DriveGesture(*form, dynamic_cast<TControl*>(button), { QPoint(50, 25), QPoint(50, 25), Qt::LeftButton, {},
-        [&] { QVERIFY(!button->isDown()); } });
+    DriveGesture(*form, dynamic_cast<TControl*>(button), { QPoint(50, 25), QPoint(50, 25), Qt::LeftButton, {}, [&] { QVERIFY(!button->isDown()); } });
     QCOMPARE(clicks.count(), 0);
 
     TControl* listControl = PlaceControl(*form, "TListView", QRect(350, 250, 150, 100));

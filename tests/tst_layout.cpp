@@ -2,9 +2,34 @@
 // SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 
+#include "platform/TPanel.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRadioButton>
+
+namespace {
+
+enum class Component {
+    Panel,
+    RadioButton,
+    RadioGroup
+};
+
+bool IsA(QWidget* widget, Component component)
+{
+    switch (component) {
+    case Component::Panel:
+        return dynamic_cast<TPanel*>(widget);
+    case Component::RadioButton:
+        return dynamic_cast<TRadioButton*>(widget);
+    case Component::RadioGroup:
+        return dynamic_cast<TRadioGroup*>(widget);
+    }
+    return false;
+}
+
+} // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -37,41 +62,45 @@ void LayoutTest::window()
 void LayoutTest::components_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<Component>("component");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("bounds");
+    // Aligned to the top: the width is the client area's, whatever the
+    // frame takes of the outer size.
+    QTest::addColumn<bool>("fullWidth");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("Panel1") << "Panel1" << QByteArray("TPanel") << "" << QRect(0, 0, 0, 62) << "";
-    QTest::newRow("Rdo_Button") << "Rdo_Button" << QByteArray("TRadioButton") << "Panel1" << QRect(200, 16, 113, 17) << "버튼";
-    QTest::newRow("Rdo_ListView") << "Rdo_ListView" << QByteArray("TRadioButton") << "Panel1" << QRect(304, 16, 113, 17) << "ListView";
-    QTest::newRow("Rdo_Memo") << "Rdo_Memo" << QByteArray("TRadioButton") << "Panel1" << QRect(408, 16, 113, 17) << "Memo";
-    QTest::newRow("Rdg_Mode") << "Rdg_Mode" << QByteArray("TRadioGroup") << "Panel1" << QRect(8, 6, 105, 51) << "뉴 컨트롤 모드";
-    QTest::newRow("Rdo_Groupbox") << "Rdo_Groupbox" << QByteArray("TRadioButton") << "Panel1" << QRect(504, 16, 113, 17) << "GroupBox";
+    using enum Component;
+    QTest::newRow("Panel1") << "Panel1" << Panel << "" << QRect(0, 0, 0, 62) << true << "";
+    QTest::newRow("Rdo_Button") << "Rdo_Button" << RadioButton << "Panel1" << QRect(200, 16, 113, 17) << false << "버튼";
+    QTest::newRow("Rdo_ListView") << "Rdo_ListView" << RadioButton << "Panel1" << QRect(304, 16, 113, 17) << false << "ListView";
+    QTest::newRow("Rdo_Memo") << "Rdo_Memo" << RadioButton << "Panel1" << QRect(408, 16, 113, 17) << false << "Memo";
+    QTest::newRow("Rdg_Mode") << "Rdg_Mode" << RadioGroup << "Panel1" << QRect(8, 6, 105, 51) << false << "뉴 컨트롤 모드";
+    QTest::newRow("Rdo_Groupbox") << "Rdo_Groupbox" << RadioButton << "Panel1" << QRect(504, 16, 113, 17) << false << "GroupBox";
 }
 
 void LayoutTest::components()
 {
     QFETCH(QString, name);
-    QFETCH(QByteArray, className);
+    QFETCH(Component, component);
     QFETCH(QString, parent);
     QFETCH(QRect, bounds);
+    QFETCH(bool, fullWidth);
     QFETCH(QString, caption);
 
     auto form = ShowNewForm1();
-    auto* component = form->findChild<QWidget*>(name);
-    QVERIFY(component);
-    QVERIFY(QByteArray(typeid(*component).name()).endsWith(className));
-    QCOMPARE(component->parentWidget()->objectName(), parent);
-    // The panel spans the client area, whatever the frame takes of the outer size.
-    if (name == QLatin1String("Panel1"))
+    auto* widget = form->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QVERIFY(IsA(widget, component));
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    if (fullWidth)
         bounds.setWidth(form->width());
-    QCOMPARE(component->geometry(), bounds);
-    if (auto* button = qobject_cast<QAbstractButton*>(component))
+    QCOMPARE(widget->geometry(), bounds);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
         QCOMPARE(button->text(), caption);
-    else if (auto* group = qobject_cast<QGroupBox*>(component))
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
         QCOMPARE(group->title(), caption);
-    QVERIFY(component->isVisible());
+    QVERIFY(widget->isVisible());
 }
 
 void LayoutTest::focusFollowsTabOrder()
@@ -104,7 +133,7 @@ void LayoutTest::arrowKeysMoveTheCheckWithinAGroup()
     auto form = ShowNewForm1();
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    const QList<TRadioButton*> palette { form->Rdo_Button, form->Rdo_ListView, form->Rdo_Memo, form->Rdo_Groupbox };
+    const QList<TRadioButton*> palette = PaletteButtons(*form);
     form->Rdo_Button->SetChecked(true);
     form->Rdo_Button->setFocus();
 
@@ -120,26 +149,26 @@ void LayoutTest::arrowKeysMoveTheCheckWithinAGroup()
         QCOMPARE(QApplication::focusWidget(), palette[step.palette]);
         for (int index = 0; index < palette.size(); ++index)
             QCOMPARE(palette[index]->Checked(), index == step.palette);
-        QCOMPARE(form->Rdg_Mode->ItemIndex(), 0);
+        QCOMPARE(form->Rdg_Mode->ItemIndex(), int(dmEdit));
     }
 
     form->Rdg_Mode->Item(0)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), form->Rdg_Mode->Item(1));
-    QCOMPARE(form->Rdg_Mode->ItemIndex(), 1);
+    QCOMPARE(form->Rdg_Mode->ItemIndex(), int(dmUse));
     QVERIFY(!form->Rdg_Mode->Item(0)->isChecked());
     QVERIFY(form->Rdo_ListView->Checked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(form->Rdg_Mode->ItemIndex(), 0);
+    QCOMPARE(form->Rdg_Mode->ItemIndex(), int(dmEdit));
 }
 
 void LayoutTest::paletteAndModeAreIndependentGroups()
 {
     auto form = ShowNewForm1();
-    const QList<TRadioButton*> palette { form->Rdo_Button, form->Rdo_ListView, form->Rdo_Memo, form->Rdo_Groupbox };
+    const QList<TRadioButton*> palette = PaletteButtons(*form);
     for (TRadioButton* button : palette)
         QVERIFY(!button->Checked());
-    QCOMPARE(form->Rdg_Mode->ItemIndex(), 0);
+    QCOMPARE(form->Rdg_Mode->ItemIndex(), int(dmEdit));
     QCOMPARE(form->Rdg_Mode->Items(), QStringList({ QStringLiteral("Edit모드"), QStringLiteral("사용모드") }));
     QVERIFY(form->Rdg_Mode->Item(0)->isChecked());
 
@@ -148,10 +177,10 @@ void LayoutTest::paletteAndModeAreIndependentGroups()
     QVERIFY(form->Rdo_Button->Checked());
     QVERIFY(!form->Rdo_Memo->Checked() && !form->Rdo_ListView->Checked() && !form->Rdo_Groupbox->Checked());
 
-    ChooseMode(*form, 1);
+    ChooseMode(*form, dmUse);
     QVERIFY(form->Rdo_Button->Checked());
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->Rdo_Groupbox->mapTo(form.get(), QPoint(6, 8)));
-    QCOMPARE(form->Rdg_Mode->ItemIndex(), 1);
+    QCOMPARE(form->Rdg_Mode->ItemIndex(), int(dmUse));
     QVERIFY(form->Rdo_Groupbox->Checked() && !form->Rdo_Button->Checked());
 }
 

@@ -15,21 +15,22 @@ namespace {
 
 const QString Message = QStringLiteral("Button을 Click함");
 
-struct Placed {
-    const char* key;
-    QRect bounds;
-};
-const Placed Kinds[] = {
-    { "TButton", { 40, 90, 100, 50 } },
-    { "TListView", { 160, 90, 120, 80 } },
-    { "TMemo", { 300, 90, 120, 80 } },
-    { "TGroupBox", { 440, 90, 120, 80 } },
-};
+// Where PlaceOneOfEach puts the control of each kind, side by side in the
+// table's order; the registry index is the table's index.
+QRect SlotOf(int index)
+{
+    return QRect(40 + 140 * index, 90, 100, 50);
+}
+
+int IndexOf(const char* key)
+{
+    return int(&KindOf(key) - ControlKinds.data());
+}
 
 void PlaceOneOfEach(TForm1& form)
 {
-    for (const Placed& placed : Kinds)
-        PlaceControl(form, placed.key, placed.bounds);
+    for (std::size_t i = 0; i < ControlKinds.size(); ++i)
+        PlaceControl(form, ControlKinds[i].Key, SlotOf(int(i)));
 }
 
 QPoint CenterOf(TForm1& form, const TControl* control)
@@ -38,21 +39,17 @@ QPoint CenterOf(TForm1& form, const TControl* control)
 }
 
 // Every registered control wired as the mode says; cursors checked apart.
-void VerifyWiring(TForm1& form, int mode)
+void VerifyWiring(TForm1& form, DesignMode mode)
 {
     TStringList& registry = TForm1Inspector::ControlList(form);
-    const TForm1* self = &form;
     for (int i = 0; i < registry.Count(); ++i) {
-        const QByteArray key = registry.Strings(i);
-        const TControl* control = PlacedControl(form, i);
-        const bool edit = mode == dmEdit;
-        QCOMPARE(control->OnMouseDown, edit ? TMouseEvent(&form, &TForm1::ControlMouseDown) : TMouseEvent());
-        QCOMPARE(control->OnMouseMove, edit ? TMouseMoveEvent(&form, &TForm1::ControlMouseMove) : TMouseMoveEvent());
-        QCOMPARE(control->OnMouseUp, edit ? TMouseEvent(&form, &TForm1::ControlMouseUp) : TMouseEvent());
-        const bool clicks = key == "TButton" && !edit;
-        QCOMPARE(control->OnClick, clicks ? TNotifyEvent(&form, &TForm1::ButtonClick) : TNotifyEvent());
-        if (clicks)
-            QCOMPARE(control->OnClick.Object(), static_cast<const void*>(self));
+        const Wiring want = WiringFor(form, registry.Strings(i), mode);
+        const Wiring wired = WiringOf(PlacedControl(form, i));
+        QCOMPARE(wired.down, want.down);
+        QCOMPARE(wired.move, want.move);
+        QCOMPARE(wired.up, want.up);
+        QCOMPARE(wired.click, want.click);
+        QCOMPARE(wired.click.Object(), want.click.Object());
     }
 }
 
@@ -75,40 +72,43 @@ private slots:
 
 void ModesTest::wiringFollowsEverySwitch_data()
 {
-    QTest::addColumn<QList<int>>("modes");
-    QTest::newRow("use") << QList<int> { dmUse };
-    QTest::newRow("use, edit") << QList<int> { dmUse, dmEdit };
-    QTest::newRow("edit, use, edit") << QList<int> { dmUse, dmEdit, dmUse, dmEdit };
-    QTest::newRow("use, edit, use") << QList<int> { dmUse, dmEdit, dmUse };
+    // The switches made, from the Edit mode the window opens in.
+    QTest::addColumn<QList<DesignMode>>("modes");
+    QTest::newRow("use") << QList<DesignMode> { dmUse };
+    QTest::newRow("use, edit") << QList<DesignMode> { dmUse, dmEdit };
+    QTest::newRow("use, edit, use") << QList<DesignMode> { dmUse, dmEdit, dmUse };
+    QTest::newRow("use, edit, use, edit") << QList<DesignMode> { dmUse, dmEdit, dmUse, dmEdit };
 }
 
 void ModesTest::wiringFollowsEverySwitch()
 {
-    QFETCH(QList<int>, modes);
+    QFETCH(QList<DesignMode>, modes);
     auto form = ShowNewForm1();
     PlaceOneOfEach(*form);
     VerifyWiring(*form, dmEdit);
     // Leave a sizing shape on the button, as leaving by its border does.
-    TControl* button = PlacedControl(*form, 0);
-    Move(form.get(), Kinds[0].bounds.topLeft() + QPoint(97, 25));
-    Move(form.get(), Kinds[0].bounds.topLeft() + QPoint(130, 25));
+    const int buttonIndex = IndexOf("TButton");
+    const QPoint buttonAt = SlotOf(buttonIndex).topLeft();
+    TControl* button = PlacedControl(*form, buttonIndex);
+    Move(form.get(), buttonAt + QPoint(97, 25));
+    Move(form.get(), buttonAt + QPoint(120, 25));
     QCOMPARE(button->Cursor(), crSizeWE);
 
-    for (const int mode : modes) {
+    for (const DesignMode mode : modes) {
         ChooseMode(*form, mode);
         VerifyWiring(*form, mode);
         // Use mode resets the pointer; Edit mode leaves it until the next hover.
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < int(ControlKinds.size()); ++i)
             QCOMPARE(PlacedControl(*form, i)->Cursor(), crDefault);
         QCOMPARE(button->Handle()->cursor().shape(), Qt::ArrowCursor);
     }
     if (modes.last() == dmEdit) {
-        Move(form.get(), Kinds[0].bounds.topLeft() + QPoint(50, 48));
+        Move(form.get(), buttonAt + QPoint(50, 48));
         QCOMPARE(button->Cursor(), crSizeNS);
         DriveGesture(*form, button, { QPoint(50, 25), QPoint(60, 30) });
-        QCOMPARE(button->Left(), Kinds[0].bounds.left() + 10);
+        QCOMPARE(button->Left(), buttonAt.x() + 10);
     } else {
-        QTest::mouseMove(form->windowHandle(), Kinds[0].bounds.topLeft() + QPoint(97, 25));
+        QTest::mouseMove(form->windowHandle(), buttonAt + QPoint(97, 25));
         QCOMPARE(button->Cursor(), crDefault);
     }
 }
@@ -133,7 +133,7 @@ void ModesTest::reapplyingTheModeChangesNothing()
 {
     auto form = ShowNewForm1();
     PlaceOneOfEach(*form);
-    for (const int mode : { dmEdit, dmUse }) {
+    for (const DesignMode mode : { dmEdit, dmUse }) {
         ChooseMode(*form, mode);
         ChooseMode(*form, mode); // a click on the chosen item
         form->Rdg_ModeClick(form->Rdg_Mode);
@@ -145,7 +145,7 @@ void ModesTest::reapplyingTheModeChangesNothing()
 void ModesTest::unknownKeysAreLeftAlone()
 {
     auto form = ShowNewForm1();
-    PlaceControl(*form, "TButton", Kinds[0].bounds);
+    PlaceControl(*form, "TButton", SlotOf(0));
 
     // Entries only a fault could make; their controls must not be touched.
     struct Sentinel {
@@ -167,9 +167,9 @@ void ModesTest::unknownKeysAreLeftAlone()
         TForm1Inspector::ControlList(*form).AddObject(key, control->AsObject());
         untouched.append(control);
     }
-    PlaceControl(*form, "TMemo", Kinds[2].bounds);
+    PlaceControl(*form, "TMemo", SlotOf(2));
 
-    for (const int mode : { dmUse, dmEdit, dmUse }) {
+    for (const DesignMode mode : { dmUse, dmEdit, dmUse }) {
         ChooseMode(*form, mode);
         for (TButton* control : untouched) {
             QCOMPARE(control->OnMouseDown, TMouseEvent(&sentinel, &Sentinel::Down));
@@ -276,8 +276,8 @@ void ModesTest::useModeControlsAreOrdinary()
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
-    TControl* memo = PlacedControl(*form, 2);
-    const TRect memoBounds { memo->Left(), memo->Top(), memo->Width(), memo->Height() };
+    TControl* memo = PlacedControl(*form, IndexOf("TMemo"));
+    const TBounds memoBounds = BoundsOf(memo);
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CenterOf(*form, memo));
     QVERIFY(memo->Handle()->hasFocus());
     QTest::keyClicks(memo->Handle(), QStringLiteral("abc "));
@@ -288,14 +288,14 @@ void ModesTest::useModeControlsAreOrdinary()
     QCOMPARE(static_cast<QPlainTextEdit*>(memo->Handle())->toPlainText(), QStringLiteral("abc 한글"));
     // A drag is the memo's own: it selects text, and the memo stays put.
     Drag(form.get(), CenterOf(*form, memo), CenterOf(*form, memo) + QPoint(30, 20));
-    QCOMPARE((TRect { memo->Left(), memo->Top(), memo->Width(), memo->Height() }), memoBounds);
+    QCOMPARE(BoundsOf(memo), memoBounds);
 
-    TControl* list = PlacedControl(*form, 1);
+    TControl* list = PlacedControl(*form, IndexOf("TListView"));
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CenterOf(*form, list));
     QVERIFY(list->Handle()->hasFocus());
 
-    auto* button = static_cast<QPushButton*>(PlacedControl(*form, 0)->Handle());
-    const QPoint onButton = CenterOf(*form, PlacedControl(*form, 0));
+    auto* button = static_cast<QPushButton*>(PlacedControl(*form, IndexOf("TButton"))->Handle());
+    const QPoint onButton = CenterOf(*form, PlacedControl(*form, IndexOf("TButton")));
     bool downWhilePressed = false;
     QCOMPARE(DismissModalBoxes([&] {
         Press(form.get(), onButton);

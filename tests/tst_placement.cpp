@@ -9,17 +9,10 @@
 
 #include <climits>
 #include <cmath>
-#include <typeinfo>
 
 namespace {
 
 constexpr QPoint FreeArea(150, 150);
-
-TRadioButton* PaletteButton(TForm1& form, int kind)
-{
-    TRadioButton* buttons[] = { form.Rdo_Button, form.Rdo_ListView, form.Rdo_Memo, form.Rdo_Groupbox };
-    return kind < 0 ? nullptr : buttons[kind];
-}
 
 QRect QtBounds(const TControl* control)
 {
@@ -32,6 +25,8 @@ class PlacementTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void eachPaletteButtonPlacesItsKind_data();
+    void eachPaletteButtonPlacesItsKind();
     void placesWhatTheReleaseSays_data();
     void placesWhatTheReleaseSays();
     void doubleClickPlacesTwo();
@@ -45,58 +40,93 @@ private slots:
     void extremeBoundsSaturate();
 };
 
+// What the user sees of each kind, found without the kinds table: the
+// palette button by its caption, the placed control by its Qt class.
+void PlacementTest::eachPaletteButtonPlacesItsKind_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("qtClass");
+    QTest::newRow("push button") << QStringLiteral("버튼") << QByteArray("TButton") << QByteArray("QPushButton");
+    QTest::newRow("list view") << QStringLiteral("ListView") << QByteArray("TListView") << QByteArray("QTreeWidget");
+    QTest::newRow("memo") << QStringLiteral("Memo") << QByteArray("TMemo") << QByteArray("QPlainTextEdit");
+    QTest::newRow("group box") << QStringLiteral("GroupBox") << QByteArray("TGroupBox") << QByteArray("QGroupBox");
+}
+
+void PlacementTest::eachPaletteButtonPlacesItsKind()
+{
+    QFETCH(QString, caption);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, qtClass);
+
+    auto form = ShowNewForm1();
+    QList<TRadioButton*> captioned;
+    for (TRadioButton* button : form->Panel1->findChildren<TRadioButton*>()) {
+        if (button->text() == caption)
+            captioned.append(button);
+    }
+    QCOMPARE(captioned.size(), 1);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, captioned[0]->mapTo(form.get(), QPoint(6, 8)));
+    QVERIFY(captioned[0]->Checked());
+    Drag(form.get(), FreeArea, FreeArea + QPoint(120, 60));
+
+    TStringList& registry = TForm1Inspector::ControlList(*form);
+    QCOMPARE(registry.Count(), 1);
+    QCOMPARE(registry.Strings(0), key);
+    QVERIFY(PlacedControl(*form, 0)->Handle()->inherits(qtClass.constData()));
+    QCOMPARE(PaletteButtonOf(*form, KindOf(key.constData())), captioned[0]);
+}
+
 void PlacementTest::placesWhatTheReleaseSays_data()
 {
-    QTest::addColumn<int>("kind");          // palette index, -1 for none checked
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("button");
+    QTest::addColumn<QByteArray>("checked"); // key of the checked palette button; empty for none
+    QTest::addColumn<DesignMode>("mode");
+    QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
-    QTest::addColumn<QByteArray>("key");    // empty: nothing is placed
+    QTest::addColumn<bool>("places");
 
     const QPoint from(100, 120);
-    QTest::newRow("button") << 0 << 0 << int(Qt::LeftButton) << from << QPoint(260, 200) << QByteArray("TButton");
-    QTest::newRow("list view") << 1 << 0 << int(Qt::LeftButton) << from << QPoint(260, 200) << QByteArray("TListView");
-    QTest::newRow("memo") << 2 << 0 << int(Qt::LeftButton) << from << QPoint(260, 200) << QByteArray("TMemo");
-    QTest::newRow("group box") << 3 << 0 << int(Qt::LeftButton) << from << QPoint(260, 200) << QByteArray("TGroupBox");
-    QTest::newRow("click without drag") << 0 << 0 << int(Qt::LeftButton) << from << from << QByteArray("TButton");
-    QTest::newRow("up and left") << 2 << 0 << int(Qt::LeftButton) << QPoint(300, 300) << QPoint(250, 180) << QByteArray("TMemo");
-    QTest::newRow("up only") << 1 << 0 << int(Qt::LeftButton) << QPoint(300, 300) << QPoint(350, 290) << QByteArray("TListView");
-    QTest::newRow("right button") << 0 << 0 << int(Qt::RightButton) << from << QPoint(180, 170) << QByteArray("TButton");
-    QTest::newRow("middle button") << 3 << 0 << int(Qt::MiddleButton) << from << QPoint(180, 170) << QByteArray("TGroupBox");
-    QTest::newRow("use mode") << 0 << 1 << int(Qt::LeftButton) << from << QPoint(260, 200) << QByteArray();
-    QTest::newRow("no kind checked") << -1 << 0 << int(Qt::LeftButton) << from << QPoint(260, 200) << QByteArray();
+    for (const ControlKind& kind : ControlKinds)
+        QTest::newRow(kind.Key) << QByteArray(kind.Key) << dmEdit << Qt::LeftButton << from << QPoint(260, 200) << true;
+    QTest::newRow("click without drag") << QByteArray("TButton") << dmEdit << Qt::LeftButton << from << from << true;
+    QTest::newRow("up and left") << QByteArray("TMemo") << dmEdit << Qt::LeftButton << QPoint(300, 300) << QPoint(250, 180) << true;
+    QTest::newRow("up only") << QByteArray("TListView") << dmEdit << Qt::LeftButton << QPoint(300, 300) << QPoint(350, 290) << true;
+    QTest::newRow("right button") << QByteArray("TButton") << dmEdit << Qt::RightButton << from << QPoint(180, 170) << true;
+    QTest::newRow("middle button") << QByteArray("TGroupBox") << dmEdit << Qt::MiddleButton << from << QPoint(180, 170) << true;
+    QTest::newRow("use mode") << QByteArray("TButton") << dmUse << Qt::LeftButton << from << QPoint(260, 200) << false;
+    QTest::newRow("no kind checked") << QByteArray() << dmEdit << Qt::LeftButton << from << QPoint(260, 200) << false;
 }
 
 void PlacementTest::placesWhatTheReleaseSays()
 {
-    QFETCH(int, kind);
-    QFETCH(int, mode);
-    QFETCH(int, button);
+    QFETCH(QByteArray, checked);
+    QFETCH(DesignMode, mode);
+    QFETCH(Qt::MouseButton, button);
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
-    QFETCH(QByteArray, key);
+    QFETCH(bool, places);
 
     auto form = ShowNewForm1();
-    if (TRadioButton* palette = PaletteButton(*form, kind))
-        palette->SetChecked(true);
+    if (!checked.isEmpty())
+        PaletteButtonOf(*form, KindOf(checked.constData()))->SetChecked(true);
     form->Rdg_Mode->SetItemIndex(mode);
 
-    Drag(form.get(), from, to, Qt::MouseButton(button));
+    Drag(form.get(), from, to, button);
 
     TStringList& registry = TForm1Inspector::ControlList(*form);
     QCOMPARE(StartPoint, (TPoint { from.x(), from.y() }));
     QVERIFY(form->Canvas()->FocusRects().isEmpty());
-    if (key.isEmpty()) {
+    if (!places) {
         QCOMPARE(registry.Count(), 0);
         QCOMPARE(form->findChildren<QPushButton*>().size(), 0);
         return;
     }
     QCOMPARE(registry.Count(), 1);
-    QCOMPARE(registry.Strings(0), key);
+    QCOMPARE(registry.Strings(0), checked);
     TControl* control = PlacedControl(*form, 0);
     QVERIFY(control);
-    QCOMPARE(QByteArray(typeid(*control).name()).contains(key), true);
+    QCOMPARE(KindOfControl(control), &KindOf(checked.constData()));
     QCOMPARE(control->Left(), from.x());
     QCOMPARE(control->Top(), from.y());
     QCOMPARE(control->Width(), to.x() - from.x());
@@ -160,16 +190,11 @@ void PlacementTest::readsModeAndPaletteAtRelease()
 void PlacementTest::registryKeepsKeysInPlacementOrder()
 {
     auto form = ShowNewForm1();
-    const struct {
-        TRadioButton* palette;
-        const char* key;
-    } placements[] = {
-        { form->Rdo_Button, "TButton" }, { form->Rdo_Button, "TButton" }, { form->Rdo_Button, "TButton" },
-        { form->Rdo_Memo, "TMemo" }, { form->Rdo_ListView, "TListView" }, { form->Rdo_Groupbox, "TGroupBox" },
-    };
+    // Keys repeat, and the palette order is not the placement order.
+    const char* placements[] = { "TButton", "TButton", "TButton", "TMemo", "TListView", "TGroupBox" };
     int offset = 0;
-    for (const auto& placement : placements) {
-        placement.palette->SetChecked(true);
+    for (const char* key : placements) {
+        PaletteButtonOf(*form, KindOf(key))->SetChecked(true);
         Drag(form.get(), QPoint(80 + offset, 100), QPoint(120 + offset, 140));
         offset += 50;
     }
@@ -178,7 +203,7 @@ void PlacementTest::registryKeepsKeysInPlacementOrder()
     QCOMPARE(registry.Count(), int(std::size(placements)));
     QSet<TObject*> seen;
     for (int index = 0; index < registry.Count(); ++index) {
-        QCOMPARE(registry.Strings(index), QByteArray(placements[index].key));
+        QCOMPARE(registry.Strings(index), QByteArray(placements[index]));
         TControl* control = PlacedControl(*form, index);
         QCOMPARE(control->Left(), 80 + 50 * index);
         QVERIFY(!seen.contains(registry.Objects(index)));

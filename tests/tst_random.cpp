@@ -4,10 +4,6 @@
 
 #include "design/PlacementState.h"
 #include "platform/FocusRectOverlay.h"
-#include "platform/TButton.h"
-#include "platform/TGroupBox.h"
-#include "platform/TListView.h"
-#include "platform/TMemo.h"
 #include "platform/WindowServices.h"
 
 #include <QAbstractButton>
@@ -38,17 +34,16 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
     return ok ? value : fallback;
 }
 
+const ControlKind* KindOfObject(QObject* object)
+{
+    const auto* control = dynamic_cast<const TControl*>(object);
+    return control ? KindOfControl(control) : nullptr;
+}
+
 const char* KeyOf(QObject* object)
 {
-    if (dynamic_cast<TButton*>(object))
-        return "TButton";
-    if (dynamic_cast<TListView*>(object))
-        return "TListView";
-    if (dynamic_cast<TMemo*>(object))
-        return "TMemo";
-    if (dynamic_cast<TGroupBox*>(object))
-        return "TGroupBox";
-    return "?";
+    const ControlKind* kind = KindOfObject(object);
+    return kind ? kind->Key : "?";
 }
 
 // Notes every control given the form as parent, in that order: the
@@ -227,7 +222,12 @@ void RandomRun::Step()
         // The form reads the very position Qt was given.
         if (onForm && !(StartPoint == TPoint { at.x(), at.y() }) && m_failure.isEmpty())
             m_failure = QStringLiteral("a press on the form at %1,%2 anchored at %3,%4 (before %5,%6)")
-                            .arg(at.x()).arg(at.y()).arg(StartPoint.x).arg(StartPoint.y).arg(before.x).arg(before.y);
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(StartPoint.x)
+                            .arg(StartPoint.y)
+                            .arg(before.x)
+                            .arg(before.y);
     } else if (roll < 34) {
         const QPoint at = AnyPosition();
         m_action = QStringLiteral("release at %1,%2").arg(at.x()).arg(at.y());
@@ -258,10 +258,9 @@ void RandomRun::Step()
         m_pointer = at;
         QTest::mouseDClick(Window(), button, AnyModifiers(), at);
     } else if (roll < 71) {
-        TRadioButton* palette[] = { m_form->Rdo_Button, m_form->Rdo_ListView, m_form->Rdo_Memo, m_form->Rdo_Groupbox };
-        const int item = Below(4);
+        const int item = Below(int(ControlKinds.size()));
         m_action = QStringLiteral("click palette item %1").arg(item);
-        ClickIndicator(palette[item]);
+        ClickIndicator(PaletteButtonOf(*m_form, ControlKinds[std::size_t(item)]));
     } else if (roll < 78) {
         const int item = Below(2);
         m_action = QStringLiteral("click mode item %1").arg(item);
@@ -269,8 +268,8 @@ void RandomRun::Step()
     } else if (roll < 84) {
         QList<QWidget*> buttons;
         for (const QPointer<QObject>& placed : m_watch.placed) {
-            if (auto* button = dynamic_cast<TButton*>(placed.data()))
-                buttons.append(button);
+            if (const ControlKind* kind = KindOfObject(placed.data()); kind && kind->AnswersClick)
+                buttons.append(static_cast<QWidget*>(placed.data()));
         }
         if (buttons.isEmpty())
             return;
@@ -362,11 +361,7 @@ QString RandomRun::Broken(bool topLevel)
         if (registry.Strings(i) != QByteArray(KeyOf(object)))
             return QStringLiteral("entry %1 has key %2, its control is a %3").arg(i).arg(QString::fromLatin1(registry.Strings(i))).arg(KeyOf(object));
         const TControl* control = dynamic_cast<TControl*>(object);
-        const bool isButton = registry.Strings(i) == "TButton";
-        const bool wired = control->OnMouseDown == (edit ? TMouseEvent(&form, &TForm1::ControlMouseDown) : TMouseEvent())
-            && control->OnMouseMove == (edit ? TMouseMoveEvent(&form, &TForm1::ControlMouseMove) : TMouseMoveEvent())
-            && control->OnMouseUp == (edit ? TMouseEvent(&form, &TForm1::ControlMouseUp) : TMouseEvent())
-            && control->OnClick == (isButton && !edit ? TNotifyEvent(&form, &TForm1::ButtonClick) : TNotifyEvent());
+        const bool wired = WiredMode(form, registry.Strings(i), control) == (edit ? dmEdit : dmUse);
         if (!wired)
             return QStringLiteral("entry %1 (%2) is not wired for %3 mode").arg(i).arg(KeyOf(object)).arg(edit ? "Edit" : "Use");
         if (!edit && control->Cursor() != crDefault)

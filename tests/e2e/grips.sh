@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 formsketch contributors
+# SPDX-License-Identifier: MIT
 # Grips on a placed push button, through real X pointer and key events: the
 # inside moves it, a border band or corner resizes it, the control follows
 # the pointer while the button is held, and Escape puts it back. Every

@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 formsketch contributors
+# SPDX-License-Identifier: MIT
 # What the end-to-end scripts share: a private X server, the program's
 # window, screenshots that have stopped changing, and checks of which pixels
 # changed between two of them. Source it after `set -euo pipefail`, then

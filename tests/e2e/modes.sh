@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 formsketch contributors
+# SPDX-License-Identifier: MIT
 # The two modes through real X events. In use mode a placed push button is
 # an ordinary button: one click opens one modal message window, a top-level
 # of its own over the main window, and Return closes it. Back in edit mode

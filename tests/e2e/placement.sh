@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 formsketch contributors
+# SPDX-License-Identifier: MIT
 # The real program on a real X server, driven the way a person would: check
 # where its window is, pick "버튼", drag out a rectangle, and read back from
 # the screen that a push button now stands exactly there. Then close the

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "design/ControlWiring.h"
+
+#include "app/TForm1.h"
+#include "design/ControlKind.h"
+#include "platform/TControl.h"
+
+void WireForMode(TForm1& form, TControl* Control, const ControlKind& kind, DesignMode mode)
+{
+    if (mode == dmUse) {
+        Control->OnMouseDown = TMouseEvent();
+        Control->OnMouseMove = TMouseMoveEvent();
+        Control->OnMouseUp = TMouseEvent();
+        if (kind.AnswersClick)
+            Control->OnClick = TNotifyEvent(&form, &TForm1::ButtonClick);
+        // Hovering in Edit mode leaves a sizing shape behind; nothing else
+        // in Use mode would take it away.
+        Control->SetCursor(crDefault);
+        return;
+    }
+    Control->OnMouseDown = TMouseEvent(&form, &TForm1::ControlMouseDown);
+    Control->OnMouseMove = TMouseMoveEvent(&form, &TForm1::ControlMouseMove);
+    Control->OnMouseUp = TMouseEvent(&form, &TForm1::ControlMouseUp);
+    if (kind.AnswersClick)
+        Control->OnClick = TNotifyEvent();
+}
