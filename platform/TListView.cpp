@@ -2,17 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TListView.h"
 
-#include <QHeaderView>
-
-static QTreeWidget* ConfiguredAsList(QTreeWidget* view)
+static QListWidget* ShowingIcons(QListWidget* view)
 {
-    view->setRootIsDecorated(false);
-    view->setHeaderLabels({ QString() });
+    view->setViewMode(QListView::IconMode);
     return view;
 }
 
 TListView::TListView(TForm* Owner)
-    : QTreeWidget()
-    , TControl(Owner, ConfiguredAsList(this))
+    : QListWidget()
+    , TControl(Owner, ShowingIcons(this))
 {
 }

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTreeWidget>
+#include <QListWidget>
 
 namespace {
 
@@ -223,9 +223,9 @@ void GripsTest::pressGoesToTheGripsOnly()
     QCOMPARE(clicks.count(), 0);
 
     TControl* listControl = PlaceControl(*form, "TListView", QRect(350, 250, 150, 100));
-    auto* list = dynamic_cast<QTreeWidget*>(listControl->Handle());
-    list->addTopLevelItem(new QTreeWidgetItem({ QStringLiteral("row") }));
-    const QPoint onRow = list->viewport()->mapTo(list, list->visualItemRect(list->topLevelItem(0)).center());
+    auto* list = dynamic_cast<QListWidget*>(listControl->Handle());
+    list->addItem(QStringLiteral("row"));
+    const QPoint onRow = list->viewport()->mapTo(list, list->visualItemRect(list->item(0)).center());
     DriveGesture(*form, listControl, { onRow, onRow });
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(list->currentItem(), nullptr);

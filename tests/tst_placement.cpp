@@ -4,7 +4,9 @@
 
 #include "design/PlacementState.h"
 
+#include <QHeaderView>
 #include <QImage>
+#include <QListView>
 #include <QPushButton>
 
 #include <climits>
@@ -42,6 +44,7 @@ private slots:
     void pressOnPanelOrControlStartsNoBand();
     void dragLeavingTheWindowKeepsCoordinates();
     void extremeBoundsSaturate();
+    void listViewShowsItsDefaultStyle();
 };
 
 void PlacementTest::placesWhatTheReleaseSays_data()
@@ -296,6 +299,21 @@ void PlacementTest::extremeBoundsSaturate()
     QCOMPARE(button->Width(), INT_MAX);
     QCOMPARE(button->Height(), INT_MIN);
     QVERIFY(form->Canvas()->FocusRects().isEmpty());
+}
+
+// Nothing is set on a new control, so a list view shows its default style:
+// icons, which have no columns and so no header over an empty framed area.
+void PlacementTest::listViewShowsItsDefaultStyle()
+{
+    auto form = ShowNewForm1();
+    QWidget* placed = PlaceControl(*form, "TListView", QRect(100, 100, 200, 120))->Handle();
+    auto* list = qobject_cast<QListView*>(placed);
+    QVERIFY2(list, placed->metaObject()->className());
+    QCOMPARE(list->viewMode(), QListView::IconMode);
+    QVERIFY(list->findChildren<QHeaderView*>().isEmpty());
+    QCOMPARE(list->model()->rowCount(), 0);
+    QCOMPARE(list->frameShape(), QFrame::StyledPanel);
+    QCOMPARE(list->viewport()->geometry(), list->contentsRect());
 }
 
 FORMSKETCH_TEST_MAIN(PlacementTest)
