@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TForm.h"
 
+#include "platform/AccessibleRole.h"
 #include "platform/CallSlot.h"
 #include "platform/MouseInput.h"
 #include "platform/TControl.h"
@@ -16,6 +17,7 @@ TForm::TForm(TApplication*)
 {
     // Moves without a button held reach the form too, as handlers expect.
     setMouseTracking(true);
+    SetAccessibleRole<TForm, QAccessible::Window>();
 }
 
 TForm::~TForm()
