@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TApplication.h"
 
+#include "platform/QtTranslations.h"
 #include "platform/TForm.h"
 
 #include <QMessageBox>
@@ -27,6 +28,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+    LoadQtTranslations(this);
 }
 
 void TApplication::AdoptForm(TForm* form)
