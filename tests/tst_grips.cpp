@@ -66,6 +66,8 @@ private slots:
     void pressGoesToTheGripsOnly();
     void rightGestureOpensNoMenu_data();
     void rightGestureOpensNoMenu();
+    void losingTheInputEndsTheGestureAsEscape_data();
+    void losingTheInputEndsTheGestureAsEscape();
 };
 
 void GripsTest::hoverShowsTheZoneCursor_data()
@@ -301,6 +303,50 @@ void GripsTest::rightGestureOpensNoMenu()
         }),
             1);
     }
+}
+
+void GripsTest::losingTheInputEndsTheGestureAsEscape_data()
+{
+    QTest::addColumn<QString>("takenBy");
+    QTest::newRow("another window") << QStringLiteral("window");
+    QTest::newRow("a popup") << QStringLiteral("popup");
+}
+
+// When something else takes the input while a gesture runs, the release
+// may never reach us: the gesture ends at once as Escape ends it, and what
+// follows is handled as usual.
+void GripsTest::losingTheInputEndsTheGestureAsEscape()
+{
+    QFETCH(QString, takenBy);
+    auto form = ShowNewForm1();
+    form->activateWindow();
+    QTRY_VERIFY(form->isActiveWindow());
+    TControl* control = PlaceControl(*form, "TButton", Placed);
+    QWidget other;
+    other.resize(50, 50);
+    QMenu menu;
+    menu.addAction(QStringLiteral("popup"));
+    TRect boundsBefore;
+    DriveGesture(*form, control, { QPoint(50, 25), QPoint(90, 55), Qt::LeftButton, {}, [&] {
+        boundsBefore = BoundsOf(control);
+        if (takenBy == "window") {
+            other.show();
+            other.activateWindow();
+            QTRY_VERIFY(!form->isActiveWindow());
+        } else {
+            menu.popup(form->mapToGlobal(QPoint(400, 300)));
+            QTRY_VERIFY(menu.isVisible());
+        }
+    } });
+    menu.close();
+    QCOMPARE(boundsBefore, (TRect { 240, 180, 100, 50 }));
+    QCOMPARE(BoundsOf(control), (TRect { 200, 150, 100, 50 }));
+    QVERIFY(FramesOn(control).isEmpty());
+    QCOMPARE(OutstandingDCs(), 0);
+
+    // Input flows again: the next gesture moves the control.
+    DriveGesture(*form, control, { QPoint(50, 25), QPoint(60, 35) });
+    QCOMPARE(BoundsOf(control), (TRect { 210, 160, 100, 50 }));
 }
 
 FORMSKETCH_TEST_MAIN(GripsTest)
