@@ -2,10 +2,20 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainIcon.h"
 #include "app/WinMain.h"
+#include "platform/DisplayCheck.h"
 #include "platform/TApplication.h"
+
+#include <cstdio>
 
 int main(int, char**)
 {
+    // Without a display Qt aborts, telling the user to reinstall; say what
+    // is missing instead, and fail.
+    const TDisplayEnvironment display = CurrentDisplayEnvironment();
+    if (const std::vector<std::string> missing = MissingDisplay(display); !missing.empty()) {
+        std::fputs(NoDisplayMessage(display, missing).c_str(), stderr);
+        return 1;
+    }
     // Qt sees the program's name and nothing else, so no argument, Qt's
     // own options included, changes what the program does.
     static char programName[] = "formsketch";

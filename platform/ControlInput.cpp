@@ -5,6 +5,7 @@
 #include "platform/MouseInput.h"
 #include "platform/TControl.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -16,6 +17,14 @@ TControlInput::TControlInput(TControl* control)
 bool TControlInput::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // Qt follows a right press with a context-menu event whether or not the
+    // press was taken; a press the grips take is theirs alone.
+    if (type == QEvent::ContextMenu) {
+        if (!m_control->OnMouseDown || static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse)
+            return false;
+        event->accept();
+        return true;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
         && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;

@@ -71,14 +71,22 @@ void TSizeMoveGesture::Follow(QPointF globalPosition)
 
 void TSizeMoveGesture::Finish()
 {
+    m_finished = true;
     m_loop.quit();
+}
+
+void TSizeMoveGesture::Cancel()
+{
+    if (TControl* control = m_window ? ControlOf(m_window) : nullptr)
+        control->SetBounds(m_start.Left, m_start.Top, m_start.Width, m_start.Height);
+    Finish();
 }
 
 bool TSizeMoveGesture::eventFilter(QObject* watched, QEvent* event)
 {
     // Qt's window object passes each event on to a widget; taking it there
     // keeps the window's own bookkeeping of grabs and presses intact.
-    if (!watched->isWidgetType())
+    if (m_finished || !watched->isWidgetType())
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
@@ -97,12 +105,19 @@ bool TSizeMoveGesture::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride:
         return true;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            if (TControl* control = m_window ? ControlOf(m_window) : nullptr)
-                control->SetBounds(m_start.Left, m_start.Top, m_start.Width, m_start.Height);
-            Finish();
-        }
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            Cancel();
         return true;
+    // Something else has the input now (a screen locker, a window manager's
+    // key binding, another window): the release may never come to us.
+    case QEvent::WindowDeactivate:
+        if (m_window && watched == m_window->window())
+            Cancel();
+        return false;
+    case QEvent::Show:
+        if (static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
+            Cancel();
+        return false;
     default:
         return false;
     }

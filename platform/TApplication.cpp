@@ -3,6 +3,7 @@
 #include "platform/TApplication.h"
 
 #include "platform/ExceptionDisplay.h"
+#include "platform/QtTranslations.h"
 #include "platform/TForm.h"
 
 TApplication* Application = nullptr;
@@ -22,10 +23,11 @@ TApplication::~TApplication()
         Application = nullptr;
 }
 
-// Empty: Qt has set everything up by the time the application object
-// exists. The entry point still calls it, as the start-up step it is.
+// Qt has set everything else up by the time the application object exists;
+// what is left is Qt's own texts in the user's language.
 void TApplication::Initialize()
 {
+    LoadQtTranslations(this);
 }
 
 void TApplication::AdoptForm(TForm* form)

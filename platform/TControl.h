@@ -17,7 +17,7 @@ class TForm;
 // What every placeable control adds to its Qt widget: signed bounds stored
 // exactly as set, an owner, a parent, event slots and a pointer shape.
 // Mouse events of the widget and of its inner widgets (a scroll area's
-// viewport, a header) reach the slots in the control's own pixels.
+// viewport and scroll bars) reach the slots in the control's own pixels.
 class TControl {
 public:
     TControl(const TControl&) = delete;

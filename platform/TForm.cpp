@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TForm.h"
 
+#include "platform/AccessibleRole.h"
 #include "platform/FrameExtents.h"
 #include "platform/MouseInput.h"
 #include "platform/TControl.h"
@@ -17,6 +18,7 @@ TForm::TForm(TApplication*)
 {
     // Moves without a button held reach the form too, as handlers expect.
     setMouseTracking(true);
+    SetAccessibleRole<TForm, QAccessible::Window>();
 }
 
 TForm::~TForm()

@@ -4,10 +4,11 @@
 
 #include "platform/TControl.h"
 
-#include <QTreeWidget>
+#include <QListWidget>
 
-// A list view in report style: a header over an empty list of rows.
-class TListView : public QTreeWidget, public TControl {
+// A list view in its default style, icons: an empty framed list area with
+// no columns and no header.
+class TListView : public QListWidget, public TControl {
 public:
     explicit TListView(TForm* Owner);
 };

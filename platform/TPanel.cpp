@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TPanel.h"
 
+#include "platform/AccessibleRole.h"
 #include "platform/OpaqueBackground.h"
 
 #include <QEvent>
@@ -12,6 +13,7 @@ TPanel::TPanel(QWidget* parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAttribute(Qt::WA_NoMousePropagation);
     PaintBackgroundFirst(this);
+    SetAccessibleRole<TPanel, QAccessible::Pane>();
 }
 
 void TPanel::SetAlign(TAlign align)

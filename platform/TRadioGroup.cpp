@@ -5,7 +5,22 @@
 #include "platform/CallSlot.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <qdrawutil.h>
+
+namespace {
+
+// The etched frame: a dark line with a light one inside it.
+constexpr int FrameWidth = 2;
+// From the frame's left end to the caption, and the gap either side of it.
+constexpr int CaptionIndent = 8;
+constexpr int CaptionGap = 2;
+// From the frame's inner edge to the items' indicators.
+constexpr int ItemIndent = 6;
+
+} // namespace
 
 TRadioGroup::TRadioGroup(QWidget* parent)
     : QGroupBox(parent)
@@ -77,13 +92,39 @@ bool TRadioGroup::event(QEvent* event)
     return handled;
 }
 
+QRect TRadioGroup::CaptionRect() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int width = qMin(metrics.horizontalAdvance(title()), qMax(0, this->width() - 2 * CaptionIndent));
+    return QRect(CaptionIndent, 0, width, metrics.height());
+}
+
+void TRadioGroup::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect caption = CaptionRect();
+    // The frame's top line runs through the middle of the caption, which
+    // stands in a gap of it.
+    const QRect frame = rect().adjusted(0, caption.height() / 2, 0, 0);
+    painter.save();
+    if (!title().isEmpty())
+        painter.setClipRegion(QRegion(rect()).subtracted(caption.adjusted(-CaptionGap, 0, CaptionGap, 0)));
+    qDrawShadeRect(&painter, frame, palette(), true, FrameWidth / 2, 0);
+    painter.restore();
+    style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+        isEnabled(), title(), QPalette::WindowText);
+}
+
 void TRadioGroup::ArrangeItems()
 {
     if (m_buttons.isEmpty())
         return;
-    // Items share the space inside the frame in equal rows, one column.
-    const QRect inside = contentsRect();
+    // Items share the room under the caption, inside the frame, in equal
+    // rows of one column.
+    const QRect inside = rect().adjusted(FrameWidth, CaptionRect().height(), -FrameWidth, -FrameWidth);
     const int rowHeight = qMax(1, inside.height() / int(m_buttons.size()));
+    const int top = inside.top() + (inside.height() - rowHeight * int(m_buttons.size())) / 2;
     for (int index = 0; index < m_buttons.size(); ++index)
-        m_buttons.at(index)->setGeometry(inside.left() + 6, inside.top() + index * rowHeight, qMax(0, inside.width() - 8), rowHeight);
+        m_buttons.at(index)->setGeometry(inside.left() + ItemIndent, top + index * rowHeight,
+            qMax(0, inside.width() - ItemIndent), rowHeight);
 }

@@ -11,8 +11,9 @@
 
 class QRadioButton;
 
-// A framed group of exclusive items. OnClick runs whenever the user has
-// selected another item, by mouse or keyboard, with ItemIndex already set.
+// A framed group of exclusive items, its caption on the frame's top line and
+// its items in even rows below the caption. OnClick runs whenever the user
+// has selected another item, by mouse or keyboard, with ItemIndex already set.
 class TRadioGroup : public QGroupBox {
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
@@ -28,8 +29,11 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the caption stands: on the frame's top line, near its left end.
+    QRect CaptionRect() const;
     void ArrangeItems();
     void ItemToggled(int index, bool checked);
 

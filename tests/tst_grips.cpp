@@ -5,11 +5,14 @@
 #include "platform/FocusRectOverlay.h"
 #include "platform/WindowServices.h"
 
-#include <QHeaderView>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
-#include <QTreeWidget>
+#include <QTimer>
 
 namespace {
 
@@ -19,6 +22,26 @@ QList<TRect> FramesOn(TControl* control)
 {
     auto* overlay = control->Handle()->findChild<TFocusRectOverlay*>();
     return overlay ? overlay->Layer()->Standing() : QList<TRect> {};
+}
+
+// Runs `action` and counts the popup menus that opened meanwhile, closing
+// each: some of Qt's context menus run a loop of their own until closed.
+int MenusOpenedDuring(const std::function<void()>& action)
+{
+    int opened = 0;
+    const auto closeOpenMenu = [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            ++opened;
+            menu->close();
+        }
+    };
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, closeOpenMenu);
+    poll.start();
+    action();
+    closeOpenMenu();
+    return opened;
 }
 
 } // namespace
@@ -36,6 +59,10 @@ private slots:
     void sizeOfTheMomentCounts();
     void releaseAloneChangesNothing();
     void pressGoesToTheGripsOnly();
+    void rightGestureOpensNoMenu_data();
+    void rightGestureOpensNoMenu();
+    void losingTheInputEndsTheGestureAsEscape_data();
+    void losingTheInputEndsTheGestureAsEscape();
 };
 
 void GripsTest::hoverShowsTheZoneCursor_data()
@@ -217,12 +244,103 @@ void GripsTest::pressGoesToTheGripsOnly()
     QCOMPARE(clicks.count(), 0);
 
     TControl* listControl = PlaceControl(*form, "TListView", QRect(350, 250, 150, 100));
-    auto* list = dynamic_cast<QTreeWidget*>(listControl->Handle());
-    list->addTopLevelItem(new QTreeWidgetItem({ QStringLiteral("row") }));
-    const QPoint onRow = list->viewport()->mapTo(list, list->visualItemRect(list->topLevelItem(0)).center());
+    auto* list = dynamic_cast<QListWidget*>(listControl->Handle());
+    list->addItem(QStringLiteral("row"));
+    const QPoint onRow = list->viewport()->mapTo(list, list->visualItemRect(list->item(0)).center());
     DriveGesture(*form, listControl, { onRow, onRow });
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(list->currentItem(), nullptr);
+}
+
+void GripsTest::rightGestureOpensNoMenu_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("part");
+    QTest::newRow("memo") << QByteArray("TMemo") << QByteArray("viewport");
+    QTest::newRow("memo scroll bar") << QByteArray("TMemo") << QByteArray("scroll bar");
+    QTest::newRow("memo frame") << QByteArray("TMemo") << QByteArray("frame");
+    QTest::newRow("list view") << QByteArray("TListView") << QByteArray("viewport");
+    QTest::newRow("list view scroll bar") << QByteArray("TListView") << QByteArray("scroll bar");
+}
+
+// Qt follows a right press with a context-menu event whether or not the
+// press was taken; in Edit mode the press is the grip gesture and no more.
+// In Use mode the memo's own menu is there, as on any memo.
+void GripsTest::rightGestureOpensNoMenu()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, part);
+    auto form = ShowNewForm1();
+    const QRect bounds(150, 100, 200, 150);
+    TControl* control = PlaceControl(*form, key.constData(), bounds);
+    auto* area = dynamic_cast<QAbstractScrollArea*>(control->Handle());
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QWidget* inner = part == "viewport" ? area->viewport()
+        : part == "scroll bar"          ? static_cast<QWidget*>(area->verticalScrollBar())
+                                        : area;
+    const QPoint at = part == "frame" ? QPoint(10, 0) : inner->mapTo(area, inner->rect().center());
+    QCOMPARE(area->childAt(at), part == "frame" ? nullptr : inner);
+
+    const int menus = MenusOpenedDuring(
+        [&] { DriveGesture(*form, control, { at, at + QPoint(30, 20), Qt::RightButton }); });
+    QCOMPARE(menus, 0);
+    const QRect moved = part == "frame" ? bounds.adjusted(0, 20, 0, 0) : bounds.translated(30, 20);
+    QCOMPARE(BoundsOf(control), (TBounds { moved.x(), moved.y(), moved.width(), moved.height() }));
+
+    if (key == "TMemo" && part == "viewport") {
+        ChooseMode(*form, 1);
+        const QPoint onViewport = area->mapTo(form.get(), at);
+        QCOMPARE(MenusOpenedDuring([&] {
+            Press(form.get(), onViewport, Qt::RightButton);
+            Release(form.get(), onViewport, Qt::RightButton);
+        }),
+            1);
+    }
+}
+
+void GripsTest::losingTheInputEndsTheGestureAsEscape_data()
+{
+    QTest::addColumn<QString>("takenBy");
+    QTest::newRow("another window") << QStringLiteral("window");
+    QTest::newRow("a popup") << QStringLiteral("popup");
+}
+
+// When something else takes the input while a gesture runs, the release
+// may never reach us: the gesture ends at once as Escape ends it, and what
+// follows is handled as usual.
+void GripsTest::losingTheInputEndsTheGestureAsEscape()
+{
+    QFETCH(QString, takenBy);
+    auto form = ShowNewForm1();
+    form->activateWindow();
+    QTRY_VERIFY(form->isActiveWindow());
+    TControl* control = PlaceControl(*form, "TButton", Placed);
+    QWidget other;
+    other.resize(50, 50);
+    QMenu menu;
+    menu.addAction(QStringLiteral("popup"));
+    TBounds boundsBefore;
+    DriveGesture(*form, control, { QPoint(50, 25), QPoint(90, 55), Qt::LeftButton, {}, [&] {
+        boundsBefore = BoundsOf(control);
+        if (takenBy == "window") {
+            other.show();
+            other.activateWindow();
+            QTRY_VERIFY(!form->isActiveWindow());
+        } else {
+            menu.popup(form->mapToGlobal(QPoint(400, 300)));
+            QTRY_VERIFY(menu.isVisible());
+        }
+    } });
+    menu.close();
+    QCOMPARE(boundsBefore, (TBounds { 240, 180, 100, 50 }));
+    QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 100, 50 }));
+    QVERIFY(FramesOn(control).isEmpty());
+    QCOMPARE(OutstandingDCs(), 0);
+
+    // Input flows again: the next gesture moves the control.
+    DriveGesture(*form, control, { QPoint(50, 25), QPoint(60, 35) });
+    QCOMPARE(BoundsOf(control), (TBounds { 210, 160, 100, 50 }));
 }
 
 FORMSKETCH_TEST_MAIN(GripsTest)

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+#include "RadioGroupLook.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -16,6 +17,7 @@ private slots:
     void dragPlacesInLayoutPixels_data();
     void dragPlacesInLayoutPixels();
     void gripResizesInLayoutPixels();
+    void modeSelectorHasRoomForItsItems();
 
 private:
     qreal m_scale = 1;
@@ -101,6 +103,15 @@ void HiDpiTest::gripResizesInLayoutPixels()
     QCOMPARE(control->Top(), 150);
     QCOMPARE(control->Width(), 140);
     QCOMPARE(control->Height(), 70);
+}
+
+// The caption on the frame's top line and the items in rows of their own
+// height below it, in the selector's bounds.
+void HiDpiTest::modeSelectorHasRoomForItsItems()
+{
+    auto form = ShowNewForm1();
+    QCOMPARE(form->Rdg_Mode->geometry(), QRect(8, 6, 105, 51));
+    VerifyRadioGroupLook(form->Rdg_Mode);
 }
 
 FORMSKETCH_TEST_MAIN(HiDpiTest)

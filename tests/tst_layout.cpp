@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+#include "RadioGroupLook.h"
 #include "TestSupport.h"
 
 #include "platform/TPanel.h"
@@ -43,6 +44,7 @@ private slots:
     void paletteAndModeAreIndependentGroups();
     void panelFollowsTheWindowWidthOnly();
     void registryIsCreatedEmpty();
+    void modeSelectorHasRoomForItsItems();
 };
 
 void LayoutTest::window()
@@ -199,6 +201,15 @@ void LayoutTest::registryIsCreatedEmpty()
 {
     auto form = ShowNewForm1();
     QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 0);
+}
+
+// The caption on the frame's top line and the items in rows of their own
+// height below it, in the selector's bounds.
+void LayoutTest::modeSelectorHasRoomForItsItems()
+{
+    auto form = ShowNewForm1();
+    QCOMPARE(form->Rdg_Mode->geometry(), QRect(8, 6, 105, 51));
+    VerifyRadioGroupLook(form->Rdg_Mode);
 }
 
 FORMSKETCH_TEST_MAIN(LayoutTest)

@@ -4,7 +4,9 @@
 
 #include "design/PlacementState.h"
 
+#include <QHeaderView>
 #include <QImage>
+#include <QListView>
 #include <QPushButton>
 
 #include <climits>
@@ -38,6 +40,7 @@ private slots:
     void pressOnPanelOrControlStartsNoBand();
     void dragLeavingTheWindowKeepsCoordinates();
     void extremeBoundsSaturate();
+    void listViewShowsItsDefaultStyle();
 };
 
 // What the user sees of each kind, found without the kinds table: the
@@ -48,7 +51,7 @@ void PlacementTest::eachPaletteButtonPlacesItsKind_data()
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("qtClass");
     QTest::newRow("push button") << QStringLiteral("버튼") << QByteArray("TButton") << QByteArray("QPushButton");
-    QTest::newRow("list view") << QStringLiteral("ListView") << QByteArray("TListView") << QByteArray("QTreeWidget");
+    QTest::newRow("list view") << QStringLiteral("ListView") << QByteArray("TListView") << QByteArray("QListWidget");
     QTest::newRow("memo") << QStringLiteral("Memo") << QByteArray("TMemo") << QByteArray("QPlainTextEdit");
     QTest::newRow("group box") << QStringLiteral("GroupBox") << QByteArray("TGroupBox") << QByteArray("QGroupBox");
 }
@@ -326,6 +329,21 @@ void PlacementTest::extremeBoundsSaturate()
     QCOMPARE(button->Width(), INT_MAX);
     QCOMPARE(button->Height(), INT_MIN);
     QVERIFY(form->Canvas()->FocusRects().isEmpty());
+}
+
+// Nothing is set on a new control, so a list view shows its default style:
+// icons, which have no columns and so no header over an empty framed area.
+void PlacementTest::listViewShowsItsDefaultStyle()
+{
+    auto form = ShowNewForm1();
+    QWidget* placed = PlaceControl(*form, "TListView", QRect(100, 100, 200, 120))->Handle();
+    auto* list = qobject_cast<QListView*>(placed);
+    QVERIFY2(list, placed->metaObject()->className());
+    QCOMPARE(list->viewMode(), QListView::IconMode);
+    QVERIFY(list->findChildren<QHeaderView*>().isEmpty());
+    QCOMPARE(list->model()->rowCount(), 0);
+    QCOMPARE(list->frameShape(), QFrame::StyledPanel);
+    QCOMPARE(list->viewport()->geometry(), list->contentsRect());
 }
 
 FORMSKETCH_TEST_MAIN(PlacementTest)

@@ -8,7 +8,7 @@
 #include "platform/TListView.h"
 #include "platform/TMemo.h"
 
-#include <QHeaderView>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPointer>
@@ -279,8 +279,10 @@ void PlatformTest::innerWidgetsDeliverInControlPixels()
     list->OnMouseMove = TMouseMoveEvent(&seen, &Seen::Move);
     list->OnMouseUp = TMouseEvent(&seen, &Seen::Up);
 
-    // Header, viewport: each reports in the list view's own pixels.
-    for (QWidget* inner : { static_cast<QWidget*>(list->header()), list->viewport() }) {
+    // Scroll bar, viewport: each reports in the list view's own pixels.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    for (QWidget* inner : { static_cast<QWidget*>(list->verticalScrollBar()), list->viewport() }) {
         const QPoint inList = inner->mapTo(list, QPoint(10, 5));
         const QPoint inForm = list->mapTo(form.get(), inList);
         Move(form.get(), inForm);

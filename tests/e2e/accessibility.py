@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 formsketch contributors
 # SPDX-License-Identifier: MIT
 """What a screen reader sees of formsketch over AT-SPI, checked while the
-program is driven with xdotool: captions and checked states of the strip,
-the placed controls with their roles and bounds, and the message box.
+program is driven with xdotool: the roles a screen reader announces, the
+captions and checked states of the strip, the placed controls with their
+roles and bounds, and the message box.
 
     accessibility.py PID WIN_X WIN_Y
 
@@ -98,24 +99,31 @@ window = wait_for(lambda: next((w for w in app if w.name == "Form1"), None))
 if not check(window is not None, 'a window named "Form1"'):
     sys.exit(1)
 check(extents(window) == (0, 0, 669, 387), f"the window's bounds {extents(window)} are its client area 669x387")
+# A screen reader announces a window by its role.
+check(window.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
+      f'"Form1" is a window (frame or window): {window.getRoleName()}')
 
 palette = {name: by_name(window, pyatspi.ROLE_RADIO_BUTTON, name)
            for name in ("버튼", "ListView", "Memo", "GroupBox")}
 for name, node in palette.items():
     check(node is not None and not checked(node), f'palette radio button "{name}", not checked')
+strip = palette["버튼"].parent if palette["버튼"] is not None else None
+if check(strip is not None, "the palette stands on a parent of its own"):
+    # As wide as the client area, which without a window manager is the whole window.
+    want = (0, 0, extents(window)[2], 62)
+    check((strip.getRole(), extents(strip)) == (pyatspi.ROLE_PANEL, want),
+          f"it is the strip Panel1, a panel at {want}: {strip.getRoleName()} at {extents(strip)}")
 mode = by_name(window, pyatspi.ROLE_PANEL, "뉴 컨트롤 모드")
 if check(mode is not None, 'mode selector "뉴 컨트롤 모드"'):
     items = [(child.getRole(), child.name, checked(child)) for child in mode]
     check(items == [(pyatspi.ROLE_RADIO_BUTTON, "Edit모드", True), (pyatspi.ROLE_RADIO_BUTTON, "사용모드", False)],
           f"its items are Edit모드 (checked) and 사용모드: {[(n, c) for _, n, c in items]}")
 
-# --- place a push button and a memo -------------------------------------------
-
-placed_roles = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT)
+# --- place a push button, a memo and a group box ------------------------------
 
 
 def placed():
-    return [node for node in window if node.getRole() in placed_roles]
+    return [node for node in window if extents(node)[1] >= 62]
 
 
 click_at(206, 24)
@@ -125,12 +133,16 @@ click_at(414, 24)
 check(wait_for(lambda: checked(palette["Memo"]) and not checked(palette["버튼"])),
       "clicking Memo checks it and unchecks 버튼")
 drag(300, 150, 460, 300)
+click_at(510, 24)
+check(wait_for(lambda: checked(palette["GroupBox"])), "clicking GroupBox checks it")
+drag(480, 150, 640, 300)
 
-controls = wait_for(lambda: len(placed()) == 2 and placed())
-if check(bool(controls), "two placed controls appear in the window"):
+controls = wait_for(lambda: len(placed()) == 3 and placed())
+if check(bool(controls), "three placed controls appear in the window"):
     seen = sorted((node.getRoleName(), extents(node)) for node in controls)
-    want = [("push button", (100, 150, 160, 80)), ("text", (300, 150, 160, 150))]
-    check(seen == want, f"a push button at 100,150 160x80 and a text at 300,150 160x150: {seen}")
+    want = [("panel", (480, 150, 160, 150)), ("push button", (100, 150, 160, 80)), ("text", (300, 150, 160, 150))]
+    check(seen == want, f"a push button at 100,150 160x80, a text at 300,150 160x150 and a panel (the group box)"
+          f" at 480,150 160x150: {seen}")
     memo = next((node for node in controls if node.getRole() == pyatspi.ROLE_TEXT), None)
     if memo is not None:
         check(memo.getState().contains(pyatspi.STATE_EDITABLE) and memo.getState().contains(pyatspi.STATE_MULTI_LINE),
@@ -156,6 +168,7 @@ def message_box():
 
 box = wait_for(message_box)
 if check(box is not None, "clicking the button in Use mode opens a second window"):
+    check(box.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG), f"it is an alert or a dialog: {box.getRoleName()}")
     texts = [node.name for node in walk(box) if node.getRole() == pyatspi.ROLE_LABEL]
     texts += [t for t in (text_of(node) for node in walk(box) if node.getRole() == pyatspi.ROLE_LABEL) if t]
     check("Button을 Click함" in texts, f'its text is "Button을 Click함": {texts}')

@@ -47,6 +47,9 @@ for _ in $(seq 50); do
 done
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The message box's button is looked up by its English name.
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES LANGUAGE
 e2e_start_app
 
 "$python" "$here/accessibility.py" "$app_pid" "$win_x" "$win_y" || fail "what AT-SPI shows is not what it should be"

@@ -24,8 +24,8 @@ message_title=formsketch
 check_mode_dots() { # before after label
     change_mask "$1" "$2" "$shots/mask-$3.pgm"
     check_mask "$shots/mask-$3.pgm" "$3" <<'EOF'
-dot-edit   25% 20 31 27 38
-dot-use    25% 20 44 27 51
+dot-edit   25% 20 27 25 32
+dot-use    25% 20 43 25 48
 EOF
 }
 

@@ -94,10 +94,11 @@ echo "deb: Depends: $depends"
 [[ $(field Section) == devel ]] || fail "Section is \"$(field Section)\", want devel"
 [[ $(field Maintainer) == "formsketch contributors" ]] ||
     fail "Maintainer is \"$(field Maintainer)\", want \"formsketch contributors\""
-# One package named outright, the rest found by dpkg-shlibdeps from what
-# the program links: without them apt would install it with no Qt at all.
+# Two packages named outright (the fonts and Qt's translations), the rest
+# found by dpkg-shlibdeps from what the program links: without them apt
+# would install it with no Qt at all.
 depends_names=$(sed 's/([^)]*)//g; s/ //g; s/[,|]/\n/g' <<<"$depends")
-for need in fonts-noto-cjk libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for need in fonts-noto-cjk qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -Fxq "$need" <<<"$depends_names" || fail "Depends does not name $need"
 done
 

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "platform/DisplayCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct Case {
+    const char* name;
+    TDisplayEnvironment environment;
+    Names missing;
+};
+
+const Case Cases[] = {
+    { "nothing at all", {}, { "DISPLAY", "WAYLAND_DISPLAY" } },
+    { "an X server", { .X11Display = ":0" }, {} },
+    { "a Wayland compositor", { .WaylandDisplay = "wayland-1" }, {} },
+    { "Wayland's default socket", { .DefaultWaylandSocket = true }, {} },
+    { "a Wayland connection handed over", { .WaylandSocket = true }, {} },
+    { "empty DISPLAY", { .X11Display = "" }, { "DISPLAY", "WAYLAND_DISPLAY" } },
+    { "xcb without X", { .QtPlatform = "xcb", .WaylandDisplay = "wayland-0" }, { "DISPLAY" } },
+    { "xcb with X", { .QtPlatform = "xcb", .X11Display = ":1" }, {} },
+    { "xcb with options", { .QtPlatform = "xcb:nomitshm" }, { "DISPLAY" } },
+    { "wayland without a compositor", { .QtPlatform = "wayland", .X11Display = ":0" }, { "WAYLAND_DISPLAY" } },
+    { "wayland-egl", { .QtPlatform = "wayland-egl" }, { "WAYLAND_DISPLAY" } },
+    { "wayland with a compositor", { .QtPlatform = "wayland", .WaylandDisplay = "w" }, {} },
+    { "wayland, then xcb, with X", { .QtPlatform = "wayland;xcb", .X11Display = ":0" }, {} },
+    { "wayland, then xcb, neither", { .QtPlatform = "wayland;xcb" }, { "WAYLAND_DISPLAY", "DISPLAY" } },
+    { "the same one twice", { .QtPlatform = "xcb;xcb" }, { "DISPLAY" } },
+    { "offscreen needs no display", { .QtPlatform = "offscreen" }, {} },
+    { "vnc needs no display", { .QtPlatform = "vnc:size=800x600" }, {} },
+    { "xcb, then offscreen", { .QtPlatform = "xcb;offscreen" }, {} },
+    { "a platform Qt will judge itself", { .QtPlatform = "nosuchplatform" }, {} },
+    { "only separators", { .QtPlatform = ";;" }, {} },
+};
+
+} // namespace
+
+TEST(DisplayCheck, NamesWhatThePlatformsQtWouldTryLack)
+{
+    for (const Case& c : Cases)
+        EXPECT_EQ(MissingDisplay(c.environment), c.missing) << c.name;
+}
+
+TEST(DisplayCheck, MessageIsOneLineNamingTheDisplayAndXvfb)
+{
+    const struct {
+        TDisplayEnvironment environment;
+        Names missing;
+        const char* what;
+    } rows[] = {
+        { {}, { "DISPLAY", "WAYLAND_DISPLAY" }, "neither DISPLAY nor WAYLAND_DISPLAY is set;" },
+        { { .QtPlatform = "wayland" }, { "WAYLAND_DISPLAY" }, "WAYLAND_DISPLAY is not set (QT_QPA_PLATFORM=wayland);" },
+    };
+    for (const auto& row : rows) {
+        const std::string message = NoDisplayMessage(row.environment, row.missing);
+        EXPECT_NE(message.find(row.what), std::string::npos) << message;
+        EXPECT_NE(message.find("xvfb-run -a formsketch"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    }
+}
