@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -159,6 +160,15 @@ protected:
         update(TFocusRectLayer::Outline(m_band, size()));
         m_band = { m_anchor.x(), m_anchor.y(), at.x(), at.y() };
         update(TFocusRectLayer::Outline(m_band, size()));
+    }
+    // The band as a plain Qt window would draw it: a dotted rectangle.
+    void paintEvent(QPaintEvent*) override
+    {
+        if (movesTarget)
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(QRect(QPoint(m_band.Left, m_band.Top), QPoint(m_band.Right, m_band.Bottom)).normalized().adjusted(0, 0, -1, -1));
     }
 
 private:
