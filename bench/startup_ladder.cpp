@@ -9,9 +9,12 @@
 #include <QFont>
 #include <QLabel>
 
-// The window with the same captions, with the program's pieces added one
-// at a time; built once per step, so each step's start-up can be timed
-// against the step before it with the start-up probe.
+// The window with the same captions, in a label that is a child of the
+// window (step 0), with the program's pieces added one at a time; built
+// once per step, so each step's start-up can be timed against the step
+// before it with the start-up probe:
+//   scripts/xvfb-session build-bench/bench/bench_startup_probe 25
+//       build-bench/bench/bench_startup_step2 build-bench/bench/bench_startup_step1 "step 1"
 //   1 the application object with its notify override
 //   2 the application and desktop-file names
 //   3 the icon, on the application and the window
