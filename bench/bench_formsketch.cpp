@@ -192,7 +192,6 @@ BareSurface& BareSurfaceWith(int controls)
     return *surface;
 }
 
-
 // Thread CPU time: what a preempted thread did not run is not counted.
 double ThreadSeconds()
 {
