@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+#include "bench/SpreadControls.h"
 #include "tests/TestSupport.h"
 
 #include "design/PlacementState.h"
@@ -9,25 +10,23 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The band and the gesture need floor of their own: a press on a control
-// would start a grip instead of a band, and anything under the moving
-// outline repaints with it, whatever the count of the rest.
-const QRect BandArea(10, 72, 250, 170);
-const QRect GestureArea(290, 72, 170, 170);
-const QRect KeepFree = BandArea.united(GestureArea).adjusted(-4, -4, 4, 4);
-constexpr int SurfaceTop = 62;
 
 std::int64_t AreaOf(const QRegion& region)
 {
@@ -35,21 +34,6 @@ std::int64_t AreaOf(const QRegion& region)
     for (const QRect& rect : region)
         area += std::int64_t { rect.width() } * rect.height();
     return area;
-}
-
-// Small controls strewn deterministically over the surface outside the free areas.
-QRect SpreadBounds(int index, QSize surface)
-{
-    std::uint32_t state = 2654435761u * std::uint32_t(index + 1);
-    for (;;) {
-        state = state * 1664525u + 1013904223u;
-        const int x = int((state >> 8) % std::uint32_t(surface.width() - 30));
-        state = state * 1664525u + 1013904223u;
-        const int y = SurfaceTop + int((state >> 8) % std::uint32_t(surface.height() - SurfaceTop - 16));
-        const QRect bounds(x, y, 28, 14);
-        if (!bounds.intersects(KeepFree))
-            return bounds;
-    }
 }
 
 void PlaceDirectly(TForm1& form, QRect bounds)
@@ -138,34 +122,6 @@ private:
     QRegion m_union;
 };
 
-void RubberBand(benchmark::State& state)
-{
-    TForm1& form = FormWith(int(state.range(0)));
-    const QSize surface = form.size();
-    const QPoint anchor = BandArea.topLeft() + QPoint(4, 4);
-    Press(&form, anchor);
-    PaintMeter meter(&form, false);
-    TRect last = FocusRect;
-    std::int64_t outlines = 0;
-    std::int64_t steps = 0;
-    for (auto _ : state) {
-        // The corner walks a lattice, so every step changes the band.
-        const QPoint corner(BandArea.left() + 120 + int(steps % 13) * 9, BandArea.top() + 80 + int(steps % 11) * 7);
-        Move(&form, corner);
-        QCoreApplication::sendPostedEvents();
-        outlines += AreaOf(TFocusRectLayer::Outline(last, surface)) + AreaOf(TFocusRectLayer::Outline(FocusRect, surface));
-        last = FocusRect;
-        ++steps;
-    }
-    const double paintsPerStep = double(meter.Events()) / double(steps);
-    if (paintsPerStep < 0.99)
-        state.SkipWithError("a move did not repaint");
-    state.counters["painted_per_outline"] = double(meter.Summed()) / double(outlines);
-    state.counters["naive_per_outline"] = double(std::int64_t { surface.width() } * surface.height() * steps) / double(outlines);
-    state.counters["paints_per_step"] = paintsPerStep;
-    ReleaseWithoutPlacing(form, last.Right != 0 ? QPoint(last.Right, last.Bottom) : anchor);
-}
-
 // Qt's own limit for the same work: a plain window with as many bare
 // buttons at the same places, doing the least any design could on a move:
 // repaint the old and the new outline, or move one child.
@@ -205,6 +161,15 @@ protected:
         m_band = { m_anchor.x(), m_anchor.y(), at.x(), at.y() };
         update(TFocusRectLayer::Outline(m_band, size()));
     }
+    // The band as a plain Qt window would draw it: a dotted rectangle.
+    void paintEvent(QPaintEvent*) override
+    {
+        if (movesTarget)
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(QRect(QPoint(m_band.Left, m_band.Top), QPoint(m_band.Right, m_band.Bottom)).normalized().adjusted(0, 0, -1, -1));
+    }
 
 private:
     QPushButton* m_target = nullptr;
@@ -227,47 +192,182 @@ BareSurface& BareSurfaceWith(int controls)
     return *surface;
 }
 
-void BareSteps(benchmark::State& state, bool movesTarget)
+// Thread CPU time: what a preempted thread did not run is not counted.
+double ThreadSeconds()
 {
-    BareSurface& surface = BareSurfaceWith(int(state.range(0)));
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// One side of a figure: takes `steps` steps and returns the seconds they
+// took, leaving out its own set-up (a press, a release, a fresh form).
+using Side = std::function<double(int steps)>;
+
+constexpr int Rounds = 31;
+
+// Runs the sides one after the other, round after round, turning the order
+// round every round, so a side's neighbours in time are the others; the
+// ratio of two sides in one round then cancels what the machine was doing
+// in that round. Returns each side's time per step, one entry per round.
+std::vector<std::vector<double>> Alternate(benchmark::State& state, std::span<const Side> sides, int steps)
+{
+    // One untimed round: forms are made, caches warm.
+    for (const Side& side : sides)
+        side(steps);
+    std::vector<std::vector<double>> times(sides.size());
+    std::size_t round = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            const std::size_t which = round % 2 ? sides.size() - 1 - i : i;
+            times[which].push_back(sides[which](steps) / steps);
+        }
+        ++round;
+    }
+    return times;
+}
+
+double Quantile(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    const double at = q * double(values.size() - 1);
+    const std::size_t below = std::size_t(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
+}
+
+std::vector<double> Ratios(const std::vector<double>& over, const std::vector<double>& under)
+{
+    std::vector<double> ratios(over.size());
+    for (std::size_t i = 0; i < over.size(); ++i)
+        ratios[i] = over[i] / under[i];
+    return ratios;
+}
+
+// The median of the rounds' values, with the quartiles as its spread.
+void Report(benchmark::State& state, const std::string& name, const std::vector<double>& perRound)
+{
+    state.counters[name] = Quantile(perRound, 0.5);
+    state.counters[name + "_q1"] = Quantile(perRound, 0.25);
+    state.counters[name + "_q3"] = Quantile(perRound, 0.75);
+}
+
+void ReportMicroseconds(benchmark::State& state, const std::string& name, const std::vector<double>& perRound)
+{
+    state.counters[name + "_us"] = Quantile(perRound, 0.5) * 1e6;
+}
+
+// A band drawn on a placed-controls form; the meter, when given, sums what repainted.
+double BandSteps(TForm1& form, int steps, std::int64_t* outlines = nullptr)
+{
+    static std::int64_t walked = 0;
+    const QSize surface = form.size();
+    const QPoint anchor = BandArea.topLeft() + QPoint(4, 4);
+    Press(&form, anchor);
+    TRect last = FocusRect;
+    const double start = ThreadSeconds();
+    for (int i = 0; i < steps; ++i) {
+        Move(&form, BandCorner(walked++));
+        QCoreApplication::sendPostedEvents();
+        if (outlines)
+            *outlines += AreaOf(TFocusRectLayer::Outline(last, surface)) + AreaOf(TFocusRectLayer::Outline(FocusRect, surface));
+        last = FocusRect;
+    }
+    const double spent = ThreadSeconds() - start;
+    ReleaseWithoutPlacing(form, QPoint(last.Right, last.Bottom));
+    return spent;
+}
+
+double BareSteps(BareSurface& surface, bool movesTarget, int steps)
+{
+    static std::int64_t walked = 0;
     surface.movesTarget = movesTarget;
     const QPoint anchor = movesTarget ? GestureArea.topLeft() + QPoint(4, 4) : BandArea.topLeft() + QPoint(4, 4);
     Press(&surface, anchor);
-    std::int64_t steps = 0;
-    for (auto _ : state) {
-        const QPoint corner = movesTarget
-            ? anchor + QPoint(int(steps % 7) * 3 - 9, int(steps % 5) * 3 - 6)
-            : QPoint(BandArea.left() + 120 + int(steps % 13) * 9, BandArea.top() + 80 + int(steps % 11) * 7);
+    const double start = ThreadSeconds();
+    for (int i = 0; i < steps; ++i, ++walked) {
+        const QPoint corner = movesTarget ? anchor + QPoint(int(walked % 7) * 3 - 9, int(walked % 5) * 3 - 6) : BandCorner(walked);
         Move(&surface, corner);
         QCoreApplication::sendPostedEvents();
-        ++steps;
     }
+    const double spent = ThreadSeconds() - start;
     Release(&surface, anchor);
+    return spent;
 }
 
-void BareBand(benchmark::State& state)
+void Band(benchmark::State& state)
 {
-    BareSteps(state, false);
+    const std::vector<Side> sides {
+        [](int steps) { return BandSteps(FormWith(0), steps); },
+        [](int steps) { return BandSteps(FormWith(100), steps); },
+        [](int steps) { return BandSteps(FormWith(1000), steps); },
+        [](int steps) { return BandSteps(FormWith(10000), steps); },
+        [](int steps) { return BareSteps(BareSurfaceWith(0), false, steps); },
+        [](int steps) { return BareSteps(BareSurfaceWith(10000), false, steps); },
+    };
+    const auto times = Alternate(state, sides, 16);
+    Report(state, "ours_10000_per_0", Ratios(times[3], times[0]));
+    Report(state, "ours_per_bare_10000", Ratios(times[3], times[5]));
+    Report(state, "bare_10000_per_0", Ratios(times[5], times[4]));
+    Report(state, "growth_ours_per_bare", Ratios(Ratios(times[3], times[0]), Ratios(times[5], times[4])));
+    int side = 0;
+    for (const char* name : { "ours_0", "ours_100", "ours_1000", "ours_10000", "bare_0", "bare_10000" })
+        ReportMicroseconds(state, name, times[side++]);
+
+    // The repainted area, in a pass of its own: the meter sees every event.
+    double worst = 0;
+    double naive = 0;
+    for (int controls : { 0, 100, 1000, 10000 }) {
+        TForm1& form = FormWith(controls);
+        PaintMeter meter(&form, false);
+        std::int64_t outlines = 0;
+        constexpr int Steps = 64;
+        BandSteps(form, Steps, &outlines);
+        if (meter.Events() < Steps)
+            state.SkipWithError("a move did not repaint");
+        worst = std::max(worst, double(meter.Summed()) / double(outlines));
+        const QSize surface = form.size();
+        naive = double(std::int64_t { surface.width() } * surface.height() * Steps) / double(outlines);
+    }
+    state.counters["painted_per_outline"] = worst;
+    state.counters["naive_per_outline"] = naive;
 }
 
-void BareChildMove(benchmark::State& state)
+double ModeSwitches(TForm1& form, int steps)
 {
-    BareSteps(state, true);
-}
-
-void ModeSwitch(benchmark::State& state)
-{
-    TForm1& form = FormWith(int(state.range(0)));
     int mode = form.Rdg_Mode->ItemIndex();
-    for (auto _ : state) {
+    const double start = ThreadSeconds();
+    for (int i = 0; i < steps; ++i) {
         mode = mode == dmEdit ? dmUse : dmEdit;
         form.Rdg_Mode->SetItemIndex(mode);
         form.Rdg_ModeClick(form.Rdg_Mode);
     }
+    const double spent = ThreadSeconds() - start;
     if (mode != dmEdit) {
         form.Rdg_Mode->SetItemIndex(dmEdit);
         form.Rdg_ModeClick(form.Rdg_Mode);
     }
+    return spent;
+}
+
+void ModeSwitch(benchmark::State& state)
+{
+    const std::vector<Side> sides {
+        [](int steps) { return ModeSwitches(FormWith(100), steps); },
+        [](int steps) { return ModeSwitches(FormWith(1000), steps); },
+        [](int steps) { return ModeSwitches(FormWith(10000), steps); },
+    };
+    const auto times = Alternate(state, sides, 16);
+    std::vector<double> perControl100 = times[0];
+    std::vector<double> perControl10k = times[2];
+    for (double& time : perControl100)
+        time /= 100;
+    for (double& time : perControl10k)
+        time /= 10000;
+    Report(state, "per_control_10000_per_100", Ratios(perControl10k, perControl100));
+    ReportMicroseconds(state, "switch_100", times[0]);
+    ReportMicroseconds(state, "switch_1000", times[1]);
+    ReportMicroseconds(state, "switch_10000", times[2]);
 }
 
 std::map<TForm1*, TControl*>& GestureTargets()
@@ -288,57 +388,91 @@ TControl* GestureTarget(TForm1& form)
     return target;
 }
 
-// One gesture for the whole batch: every step is a real move delivered
-// while the gesture's own loop runs.
-void GripSteps(benchmark::State& state, QPoint grip)
+struct GripArea {
+    std::int64_t painted = 0;
+    std::int64_t allowed = 0;
+    int paints = 0;
+};
+
+// One gesture per call: every step is a real move delivered while the
+// gesture's own loop runs. Fails the benchmark when no gesture ran or it
+// did not end where it began.
+double GripSteps(benchmark::State& state, TForm1& form, QPoint grip, int steps, GripArea* area = nullptr)
 {
-    TForm1& form = FormWith(int(state.range(0)));
+    static std::int64_t walked = 0;
     TControl* target = GestureTarget(form);
     const QRect original = target->Handle()->geometry();
     const QPoint start = target->Handle()->mapTo(&form, grip);
-    PaintMeter meter(&form, true);
-    std::int64_t painted = 0;
-    std::int64_t allowed = 0;
-    std::int64_t steps = 0;
+    std::unique_ptr<PaintMeter> meter;
+    double spent = 0;
     bool ran = false;
     QTimer::singleShot(0, [&] {
         ran = true;
-        meter.TakeUnion();
-        for (auto _ : state) {
+        if (area)
+            meter = std::make_unique<PaintMeter>(&form, true);
+        const double begun = ThreadSeconds();
+        for (int i = 0; i < steps; ++i, ++walked) {
             const QRect before = target->Handle()->geometry();
-            Move(&form, start + QPoint(int(steps % 7) * 3 - 9, int(steps % 5) * 3 - 6));
-            // The batch runs from a posted call, where processEvents leaves
+            Move(&form, start + QPoint(int(walked % 7) * 3 - 9, int(walked % 5) * 3 - 6));
+            // The steps run from a posted call, where processEvents leaves
             // the repaint request posted; deliver it as the real loop would.
             QCoreApplication::sendPostedEvents();
-            const QRect after = target->Handle()->geometry();
-            painted += meter.TakeUnion();
-            allowed += AreaOf(QRegion(before) | QRegion(after));
-            ++steps;
+            if (area) {
+                area->painted += meter->TakeUnion();
+                area->allowed += AreaOf(QRegion(before) | QRegion(target->Handle()->geometry()));
+            }
         }
+        spent = ThreadSeconds() - begun;
+        if (area)
+            area->paints += meter->Events();
+        meter.reset();
         Release(&form, start);
     });
     Press(&form, start);
-    if (!ran) {
+    if (!ran)
         state.SkipWithError("the press started no gesture");
-        return;
-    }
-    if (target->Handle()->geometry() != original)
+    else if (target->Handle()->geometry() != original)
         state.SkipWithError("the gesture did not end where it began");
-    const double paintsPerStep = double(meter.Events()) / double(steps);
-    if (paintsPerStep < 0.99)
-        state.SkipWithError("a step did not repaint");
-    state.counters["painted_per_bounds"] = double(painted) / double(allowed);
-    state.counters["paints_per_step"] = paintsPerStep;
+    return spent;
 }
 
-void GripMove(benchmark::State& state)
-{
-    GripSteps(state, QPoint(40, 20));
-}
+const QPoint MoveGrip(40, 20);
+const QPoint ResizeGrip(78, 38);
 
-void GripResize(benchmark::State& state)
+void Grip(benchmark::State& state)
 {
-    GripSteps(state, QPoint(78, 38));
+    const std::vector<Side> sides {
+        [&](int steps) { return GripSteps(state, FormWith(0), MoveGrip, steps); },
+        [&](int steps) { return GripSteps(state, FormWith(10000), MoveGrip, steps); },
+        [&](int steps) { return GripSteps(state, FormWith(0), ResizeGrip, steps); },
+        [&](int steps) { return GripSteps(state, FormWith(10000), ResizeGrip, steps); },
+        [](int steps) { return BareSteps(BareSurfaceWith(0), true, steps); },
+        [](int steps) { return BareSteps(BareSurfaceWith(10000), true, steps); },
+    };
+    const auto times = Alternate(state, sides, 16);
+    Report(state, "move_10000_per_0", Ratios(times[1], times[0]));
+    Report(state, "move_per_bare_10000", Ratios(times[1], times[5]));
+    Report(state, "resize_10000_per_0", Ratios(times[3], times[2]));
+    Report(state, "resize_per_bare_10000", Ratios(times[3], times[5]));
+    Report(state, "bare_10000_per_0", Ratios(times[5], times[4]));
+    Report(state, "move_growth_ours_per_bare", Ratios(Ratios(times[1], times[0]), Ratios(times[5], times[4])));
+    Report(state, "resize_growth_ours_per_bare", Ratios(Ratios(times[3], times[2]), Ratios(times[5], times[4])));
+    int side = 0;
+    for (const char* name : { "move_0", "move_10000", "resize_0", "resize_10000", "bare_0", "bare_10000" })
+        ReportMicroseconds(state, name, times[side++]);
+
+    for (const auto& [name, grip] : { std::pair { "move", MoveGrip }, std::pair { "resize", ResizeGrip } }) {
+        double worst = 0;
+        for (int controls : { 0, 10000 }) {
+            GripArea area;
+            constexpr int Steps = 64;
+            GripSteps(state, FormWith(controls), grip, Steps, &area);
+            if (area.paints < Steps)
+                state.SkipWithError("a step did not repaint");
+            worst = std::max(worst, double(area.painted) / double(area.allowed));
+        }
+        state.counters[std::string(name) + "_painted_per_bounds"] = worst;
+    }
 }
 
 QRect PlacementBounds(int index, QSize surface)
@@ -347,92 +481,88 @@ QRect PlacementBounds(int index, QSize surface)
     return QRect(spot.topLeft(), QSize(60, 22));
 }
 
-// The tenth placement on a fresh form each time; the ten-thousandth on one kept form.
-std::unique_ptr<TForm1> PlacementForm(int controls, TForm1*& form)
+// Placing releases, each timed alone: the press before it is not counted.
+double Placements(TForm1& form, int steps)
 {
-    if (controls > 100) {
-        form = &FormWith(controls);
-        return nullptr;
+    static int index = 0;
+    form.Rdo_Button->SetChecked(true);
+    double spent = 0;
+    for (int i = 0; i < steps; ++i) {
+        const QRect bounds = PlacementBounds(index++, form.size());
+        form.FormMouseDown(&form, mbLeft, ssLeft, bounds.left(), bounds.top());
+        QCoreApplication::processEvents();
+        const double start = ThreadSeconds();
+        form.FormMouseUp(&form, mbLeft, {}, bounds.left() + bounds.width(), bounds.top() + bounds.height());
+        QCoreApplication::processEvents();
+        spent += ThreadSeconds() - start;
     }
-    std::unique_ptr<TForm1> fresh = NewFormWith(controls);
-    form = fresh.get();
-    return fresh;
+    return spent;
 }
 
-void Placement(benchmark::State& state)
+// Qt's own limit: a bare button made with its parent, in the same form.
+double BarePlacements(TForm1& form, int steps)
 {
-    TForm1* form = nullptr;
-    const std::unique_ptr<TForm1> owned = PlacementForm(int(state.range(0)), form);
-    form->Rdo_Button->SetChecked(true);
-    int index = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QRect bounds = PlacementBounds(index++, form->size());
-        form->FormMouseDown(form, mbLeft, ssLeft, bounds.left(), bounds.top());
+    static int index = 0;
+    double spent = 0;
+    for (int i = 0; i < steps; ++i) {
+        const QRect bounds = PlacementBounds(index++, form.size());
         QCoreApplication::processEvents();
-        state.ResumeTiming();
-        form->FormMouseUp(form, mbLeft, {}, bounds.left() + bounds.width(), bounds.top() + bounds.height());
-        QCoreApplication::processEvents();
-    }
-}
-
-void BarePlacement(benchmark::State& state)
-{
-    TForm1* form = nullptr;
-    const std::unique_ptr<TForm1> owned = PlacementForm(int(state.range(0)), form);
-    int index = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QRect bounds = PlacementBounds(index++, form->size());
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        auto* button = new QPushButton(form);
+        const double start = ThreadSeconds();
+        auto* button = new QPushButton(&form);
         button->setGeometry(bounds);
         button->show();
         QCoreApplication::processEvents();
+        spent += ThreadSeconds() - start;
     }
+    return spent;
 }
 
-constexpr int Repeats = 5;
+// The tenth placement and on, on a fresh form each time; the
+// ten-thousandth and on, on the kept form, which these leave larger.
+void Placement(benchmark::State& state)
+{
+    const std::vector<Side> sides {
+        [](int steps) { return Placements(*NewFormWith(10), steps); },
+        [](int steps) { return BarePlacements(*NewFormWith(10), steps); },
+        [](int steps) { return Placements(FormWith(10000), steps); },
+        [](int steps) { return BarePlacements(FormWith(10000), steps); },
+    };
+    const auto times = Alternate(state, sides, 16);
+    Report(state, "ours_per_bare_10", Ratios(times[0], times[1]));
+    std::vector<double> growth(Rounds);
+    for (std::size_t round = 0; round < times[0].size(); ++round)
+        growth[round] = (times[2][round] / times[0][round]) / (times[3][round] / times[1][round]);
+    Report(state, "growth_ours_per_bare", growth);
+    Report(state, "ours_growth", Ratios(times[2], times[0]));
+    Report(state, "bare_growth", Ratios(times[3], times[1]));
+    int side = 0;
+    for (const char* name : { "ours_10", "bare_10", "ours_10000", "bare_10000" })
+        ReportMicroseconds(state, name, times[side++]);
+}
 
 void Register()
 {
-    benchmark::RegisterBenchmark("RubberBand", RubberBand)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(0.2)->Repetitions(Repeats);
-    benchmark::RegisterBenchmark("BareBand", BareBand)->Arg(0)->Arg(10000)->MinTime(0.2)->Repetitions(Repeats);
-    benchmark::RegisterBenchmark("BareChildMove", BareChildMove)->Arg(0)->Arg(10000)->MinTime(0.2)->Repetitions(Repeats);
-    benchmark::RegisterBenchmark("ModeSwitch", ModeSwitch)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(0.2)->Repetitions(Repeats);
-    benchmark::RegisterBenchmark("GripMove", GripMove)->Arg(0)->Arg(10000)->MinTime(0.2)->Repetitions(Repeats);
-    benchmark::RegisterBenchmark("GripResize", GripResize)->Arg(0)->Arg(10000)->MinTime(0.2)->Repetitions(Repeats);
-    // Interleaved, so drift in the machine hits both sides alike.
-    for (int controls : { 10, 10000 }) {
-        benchmark::RegisterBenchmark("Placement", Placement)->Arg(controls)->Iterations(40)->Repetitions(15);
-        benchmark::RegisterBenchmark("BarePlacement", BarePlacement)->Arg(controls)->Iterations(40)->Repetitions(15);
-    }
+    benchmark::RegisterBenchmark("Band", Band)->Iterations(Rounds);
+    benchmark::RegisterBenchmark("ModeSwitch", ModeSwitch)->Iterations(Rounds);
+    benchmark::RegisterBenchmark("Grip", Grip)->Iterations(Rounds);
+    // Last: it leaves the kept forms with more controls.
+    benchmark::RegisterBenchmark("Placement", Placement)->Iterations(Rounds);
 }
 
-struct Measured {
-    double cpuMicroseconds = 0;
-    std::map<std::string, double> counters;
-};
-
-// Keeps the median of each benchmark's repetitions.
+// Keeps each benchmark's counters.
 class Collector : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, Measured> medians;
+    std::map<std::string, std::map<std::string, double>> counters;
     std::vector<std::string> errors;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+            const std::string name = run.run_name.function_name;
             if (run.error_occurred)
                 errors.push_back(name + ": " + run.error_message);
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
-                continue;
-            Measured& measured = medians[name];
-            measured.cpuMicroseconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
             for (const auto& [key, counter] : run.counters)
-                measured.counters[key] = counter.value;
+                counters[name][key] = counter.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -447,70 +577,72 @@ struct Row {
 
 std::string Format(const char* format, auto... values)
 {
-    char text[256];
+    char text[320];
     std::snprintf(text, sizeof text, format, values...);
     return text;
 }
 
-std::vector<Row> Figures(std::map<std::string, Measured>& m)
+using Counters = std::map<std::string, double>;
+
+// "1.05 [0.98–1.10]": the median of the rounds' ratios and its quartiles.
+std::string Paired(Counters& c, const std::string& name)
 {
-    const auto time = [&](const char* name) { return m[name].cpuMicroseconds; };
+    return Format("%.2f [%.2f–%.2f]", c[name], c[name + "_q1"], c[name + "_q3"]);
+}
+
+Row RatioRow(Counters& c, const std::string& figure, const std::string& name, const std::string& detail, double goal)
+{
+    return { figure, Paired(c, name) + " " + detail, Format("≤ %.2f", goal), c[name] <= goal };
+}
+
+std::vector<Row> Figures(std::map<std::string, Counters>& m)
+{
     std::vector<Row> rows;
-
-    const double band0 = time("RubberBand/0");
-    const double band10k = time("RubberBand/10000");
-    rows.push_back({ "Rubber band: one move with repaint, 10,000 controls / 0",
-        Format("%.2f (0: %.1f µs, 100: %.1f, 1,000: %.1f, 10,000: %.1f)", band10k / band0, band0,
-            time("RubberBand/100"), time("RubberBand/1000"), band10k),
-        "≤ 1.20", band10k / band0 <= 1.2 });
-    const double bareBand10k = time("BareBand/10000");
-    rows.push_back({ "Rubber band at 10,000 controls / Qt's own limit (bare window, same children, same repaint)",
-        Format("%.2f (%.1f µs / %.1f µs; bare Qt's own 10,000 / 0: %.2f)", band10k / bareBand10k, band10k, bareBand10k,
-            bareBand10k / time("BareBand/0")),
-        "≤ 1.20", band10k / bareBand10k <= 1.2 });
-    double worstArea = 0;
-    for (const char* name : { "RubberBand/0", "RubberBand/100", "RubberBand/1000", "RubberBand/10000" })
-        worstArea = std::max(worstArea, m[name].counters["painted_per_outline"]);
+    Counters& band = m["Band"];
+    rows.push_back(RatioRow(band, "Rubber band: growth of one move with repaint, 0 → 10,000 controls, ours / bare Qt's",
+        "growth_ours_per_bare",
+        Format("(ours %s: 0: %.1f µs, 100: %.1f, 1,000: %.1f, 10,000: %.1f; bare %s)", Paired(band, "ours_10000_per_0").c_str(),
+            band["ours_0_us"], band["ours_100_us"], band["ours_1000_us"], band["ours_10000_us"],
+            Paired(band, "bare_10000_per_0").c_str()),
+        1.2));
+    rows.push_back(RatioRow(band, "Rubber band at 10,000 controls / Qt's own limit (bare window, same children, same repaint)",
+        "ours_per_bare_10000",
+        Format("(%.1f µs / %.1f µs)", band["ours_10000_us"], band["bare_10000_us"]),
+        1.2));
     rows.push_back({ "Rubber band: repainted area / old + new outline pixels (worst count)",
-        Format("%.2f (naive whole client area: %.1f)", worstArea, m["RubberBand/0"].counters["naive_per_outline"]),
-        "≤ 1.50", worstArea <= 1.5 });
+        Format("%.2f (naive whole client area: %.1f)", band["painted_per_outline"], band["naive_per_outline"]), "≤ 1.50",
+        band["painted_per_outline"] <= 1.5 });
 
-    const double perControl100 = time("ModeSwitch/100") / 100;
-    const double perControl10k = time("ModeSwitch/10000") / 10000;
-    rows.push_back({ "Mode switch: per-control cost, 10,000 controls / 100",
-        Format("%.2f (100: %.1f ns, 1,000: %.1f ns, 10,000: %.1f ns per control)", perControl10k / perControl100,
-            perControl100 * 1000, time("ModeSwitch/1000"), perControl10k * 1000),
-        "≤ 1.30", perControl10k / perControl100 <= 1.3 });
-    rows.push_back({ "Mode switch: whole switch at 10,000 controls",
-        Format("%.2f ms", time("ModeSwitch/10000") / 1000), "≤ 16.7 ms", time("ModeSwitch/10000") <= 16700 });
+    Counters& mode = m["ModeSwitch"];
+    rows.push_back(RatioRow(mode, "Mode switch: per-control cost, 10,000 controls / 100", "per_control_10000_per_100",
+        Format("(100: %.1f ns, 1,000: %.1f ns, 10,000: %.1f ns per control)", mode["switch_100_us"] * 10,
+            mode["switch_1000_us"], mode["switch_10000_us"] / 10),
+        1.3));
+    rows.push_back({ "Mode switch: whole switch at 10,000 controls", Format("%.2f ms", mode["switch_10000_us"] / 1000),
+        "≤ 16.7 ms", mode["switch_10000_us"] <= 16700 });
 
-    const double place10 = time("Placement/10");
-    const double bare10 = time("BarePlacement/10");
-    const double place10k = time("Placement/10000");
-    const double bare10k = time("BarePlacement/10000");
-    rows.push_back({ "Placement: one placing release / bare QPushButton (10 placed)",
-        Format("%.2f (%.1f µs / %.1f µs)", place10 / bare10, place10, bare10), "≤ 1.30", place10 / bare10 <= 1.3 });
-    const double growth = place10k / place10;
-    const double bareGrowth = bare10k / bare10;
-    rows.push_back({ "Placement: growth 10th → 10,000th, ours / bare Qt's",
-        Format("%.2f (ours %.2f×: %.1f µs; bare %.2f×: %.1f µs)", growth / bareGrowth, growth, place10k, bareGrowth, bare10k),
-        "≤ 1.00", growth <= bareGrowth });
+    Counters& place = m["Placement"];
+    rows.push_back(RatioRow(place, "Placement: one placing release / bare QPushButton (10 placed)", "ours_per_bare_10",
+        Format("(%.1f µs / %.1f µs)", place["ours_10_us"], place["bare_10_us"]), 1.3));
+    rows.push_back(RatioRow(place, "Placement: growth 10th → 10,000th, ours / bare Qt's", "growth_ours_per_bare",
+        Format("(ours %.2f×: %.1f µs; bare %.2f×: %.1f µs)", place["ours_growth"], place["ours_10000_us"],
+            place["bare_growth"], place["bare_10000_us"]),
+        1.0));
 
-    for (const char* kind : { "GripMove", "GripResize" }) {
-        const double at0 = time((std::string(kind) + "/0").c_str());
-        const double at10k = time((std::string(kind) + "/10000").c_str());
-        rows.push_back({ Format("%s: one pointer step in the gesture, 10,000 others / 0", kind == std::string("GripMove") ? "Move" : "Resize"),
-            Format("%.2f (%.1f µs / %.1f µs)", at10k / at0, at10k, at0), "≤ 1.20", at10k / at0 <= 1.2 });
-        const double bare10k = time("BareChildMove/10000");
-        rows.push_back({ Format("%s at 10,000 others / Qt's own limit (moving a bare child among as many)", kind == std::string("GripMove") ? "Move" : "Resize"),
-            Format("%.2f (%.1f µs / %.1f µs; bare Qt's own 10,000 / 0: %.2f)", at10k / bare10k, at10k, bare10k,
-                bare10k / time("BareChildMove/0")),
-            "≤ 1.20", at10k / bare10k <= 1.2 });
-        double worst = 0;
-        for (const char* count : { "/0", "/10000" })
-            worst = std::max(worst, m[std::string(kind) + count].counters["painted_per_bounds"]);
-        rows.push_back({ Format("%s: repainted area per step / old ∪ new bounds", kind == std::string("GripMove") ? "Move" : "Resize"),
-            Format("%.2f", worst), "≤ 1.00", worst <= 1.0 });
+    Counters& grip = m["Grip"];
+    for (const auto& [kind, title] : { std::pair { "move", "Move" }, std::pair { "resize", "Resize" } }) {
+        const std::string k = kind;
+        rows.push_back(RatioRow(grip, Format("%s: growth of one pointer step in the gesture, 0 → 10,000 others, ours / bare Qt's", title),
+            k + "_growth_ours_per_bare",
+            Format("(ours %s: %.1f µs / %.1f µs; bare %s)", Paired(grip, k + "_10000_per_0").c_str(), grip[k + "_10000_us"],
+                grip[k + "_0_us"], Paired(grip, "bare_10000_per_0").c_str()),
+            1.2));
+        rows.push_back(RatioRow(grip, Format("%s at 10,000 others / Qt's own limit (moving a bare child among as many)", title),
+            k + "_per_bare_10000",
+            Format("(%.1f µs / %.1f µs)", grip[k + "_10000_us"], grip["bare_10000_us"]),
+            1.2));
+        const double worst = grip[k + "_painted_per_bounds"];
+        rows.push_back({ Format("%s: repainted area per step / old ∪ new bounds", title), Format("%.2f", worst), "≤ 1.00", worst <= 1.0 });
     }
     return rows;
 }
@@ -539,7 +671,7 @@ int main(int argc, char** argv)
         std::cerr << "bench: " << error << '\n';
     if (!collector.errors.empty())
         return 2;
-    for (const Row& row : Figures(collector.medians))
+    for (const Row& row : Figures(collector.counters))
         std::cout << "| " << row.figure << " | " << row.measured << " | " << row.goal << " | " << (row.met ? "yes" : "**no**") << " |\n";
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -16,7 +17,8 @@
 #include <vector>
 
 // Starts a program and the baseline in turn, timing from just before exec
-// to the server's MapNotify of the first top-level window, and reading the
+// to the server's MapNotify of the first top-level window and on to the
+// first drawing into it (its first frame on screen), and reading the
 // child's peak resident size once it has settled.
 //
 //   startup_probe ROUNDS PROGRAM BASELINE
@@ -32,18 +34,27 @@ double Now()
 
 struct Sample {
     double mapMilliseconds;
+    double drawMilliseconds;
     long maxRssKilobytes;
 };
 
-// Waits up to `milliseconds` for a MapNotify of a root child; false on timeout.
-bool WaitForMap(Display* display, double milliseconds)
+int damageEventBase = 0;
+
+// Waits up to `milliseconds` for a MapNotify of a root child, or with a
+// window given, for the first damage to it; false on timeout.
+bool WaitFor(Display* display, double milliseconds, Window* mapped, Window drawn = None)
 {
     const double deadline = Now() + milliseconds;
     for (;;) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display))
+            if (!drawn && event.type == MapNotify && event.xmap.event == DefaultRootWindow(display)) {
+                *mapped = event.xmap.window;
+                return true;
+            }
+            if (drawn && event.type == damageEventBase + XDamageNotify
+                && reinterpret_cast<XDamageNotifyEvent*>(&event)->drawable == drawn)
                 return true;
         }
         const double left = deadline - Now();
@@ -67,6 +78,28 @@ void Drain(Display* display, double milliseconds)
     }
 }
 
+// Reads events until none has come for `quiet` milliseconds; returns the
+// time of the last damage to `window`.
+double LastDamage(Display* display, Window window, double quiet)
+{
+    double last = Now();
+    double until = last + quiet;
+    while (Now() < until) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == damageEventBase + XDamageNotify
+                && reinterpret_cast<XDamageNotifyEvent*>(&event)->drawable == window) {
+                last = Now();
+                until = last + quiet;
+            }
+        }
+        pollfd fd { ConnectionNumber(display), POLLIN, 0 };
+        poll(&fd, 1, 10);
+    }
+    return last;
+}
+
 bool Measure(Display* display, const char* program, Sample& sample)
 {
     Drain(display, 50);
@@ -78,10 +111,21 @@ bool Measure(Display* display, const char* program, Sample& sample)
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
-    const bool mapped = WaitForMap(display, 20000);
+    Window window = None;
+    bool mapped = WaitFor(display, 20000, &window);
     sample.mapMilliseconds = Now() - start;
-    // Lets it paint and settle, so the peak covers a window that is up.
-    Drain(display, 400);
+    if (mapped) {
+        // The client paints only once the server has told it the window
+        // is exposed, which it does after this MapNotify: nothing drawn
+        // before the damage object exists goes unseen.
+        // Freed by the server with the window.
+        XDamageCreate(display, window, XDamageReportRawRectangles);
+        mapped = WaitFor(display, 20000, &window, window);
+        // The server's own fill of the background comes first; the frame
+        // is complete at the last drawing before the window goes quiet.
+        sample.drawMilliseconds = LastDamage(display, window, 400) - start;
+    }
+    // Let it paint and settle (above), so the peak covers a window that is up.
     kill(child, SIGTERM);
     int status = 0;
     rusage usage {};
@@ -89,16 +133,24 @@ bool Measure(Display* display, const char* program, Sample& sample)
         return false;
     sample.maxRssKilobytes = usage.ru_maxrss;
     if (!mapped)
-        std::fprintf(stderr, "startup_probe: %s mapped no window\n", program);
+        std::fprintf(stderr, "startup_probe: %s mapped or drew no window\n", program);
     return mapped;
 }
 
-template <typename T>
-double Median(std::vector<T> values)
+double Quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
+    const double at = q * double(values.size() - 1);
+    const std::size_t below = std::size_t(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
+}
+
+std::string Milliseconds(const std::vector<double> (&times)[2])
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f ms / %.1f ms", Quantile(times[0], 0.5), Quantile(times[1], 0.5));
+    return text;
 }
 
 } // namespace
@@ -116,15 +168,23 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "startup_probe: cannot open the display\n");
         return 2;
     }
+    int damageErrorBase = 0;
+    if (!XDamageQueryExtension(display, &damageEventBase, &damageErrorBase)) {
+        std::fprintf(stderr, "startup_probe: the server has no DAMAGE extension\n");
+        return 2;
+    }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
     std::vector<double> mapTimes[2];
-    std::vector<long> peaks[2];
+    std::vector<double> drawTimes[2];
+    std::vector<double> peaks[2];
     // Each round runs both back to back; the ratio of a round cancels what
     // the machine was doing at that moment, and the median of the ratios
-    // is the figure.
+    // is the figure, with the quartiles as its spread.
     std::vector<double> timeRatios;
+    std::vector<double> drawRatios;
+    std::vector<double> peakRatios;
     const char* programs[2] = { argv[2], argv[3] };
     // One untimed start of each warms the page cache and the font cache.
     for (const char* program : programs) {
@@ -133,25 +193,33 @@ int main(int argc, char** argv)
             return 2;
     }
     for (int round = 0; round < rounds; ++round) {
-        for (int which = 0; which < 2; ++which) {
+        // Whichever starts second starts while the first is being torn
+        // down, so the order turns round every round.
+        for (int turn = 0; turn < 2; ++turn) {
+            const int which = round % 2 ? 1 - turn : turn;
             Sample sample {};
             if (!Measure(display, programs[which], sample))
                 return 2;
             mapTimes[which].push_back(sample.mapMilliseconds);
-            peaks[which].push_back(sample.maxRssKilobytes);
+            drawTimes[which].push_back(sample.drawMilliseconds);
+            peaks[which].push_back(double(sample.maxRssKilobytes));
         }
         timeRatios.push_back(mapTimes[0].back() / mapTimes[1].back());
+        drawRatios.push_back(drawTimes[0].back() / drawTimes[1].back());
+        peakRatios.push_back(peaks[0].back() / peaks[1].back());
     }
     XCloseDisplay(display);
 
-    const double time = Median(mapTimes[0]);
-    const double baseTime = Median(mapTimes[1]);
-    const double peak = Median(peaks[0]) / 1024;
-    const double basePeak = Median(peaks[1]) / 1024;
-    const double timeRatio = Median(timeRatios);
-    std::printf("| Start-up: exec to first map under Xvfb / %s (median of %d paired rounds) | %.2f (%.1f ms / %.1f ms) | ≤ 1.15 | %s |\n",
-        baselineName, rounds, timeRatio, time, baseTime, timeRatio <= 1.15 ? "yes" : "**no**");
-    std::printf("| Start-up: peak memory / %s (median of %d) | %.2f (%.1f MiB / %.1f MiB) | ≤ 1.10 | %s |\n",
-        baselineName, rounds, peak / basePeak, peak, basePeak, peak / basePeak <= 1.10 ? "yes" : "**no**");
+    const auto row = [&](const char* figure, const std::vector<double>& ratios, const std::string& detail, double goal) {
+        const double ratio = Quantile(ratios, 0.5);
+        std::printf("| Start-up: %s / %s (median of %d paired rounds) | %.2f [%.2f–%.2f] (%s) | ≤ %.2f | %s |\n", figure,
+            baselineName, rounds, ratio, Quantile(ratios, 0.25), Quantile(ratios, 0.75), detail.c_str(), goal,
+            ratio <= goal ? "yes" : "**no**");
+    };
+    row("exec to first map under Xvfb", timeRatios, Milliseconds(mapTimes), 1.15);
+    row("exec to first frame drawn under Xvfb", drawRatios, Milliseconds(drawTimes), 1.15);
+    char peak[64];
+    std::snprintf(peak, sizeof peak, "%.1f MiB / %.1f MiB", Quantile(peaks[0], 0.5) / 1024, Quantile(peaks[1], 0.5) / 1024);
+    row("peak memory", peakRatios, peak, 1.05);
     return 0;
 }
