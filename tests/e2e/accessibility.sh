@@ -23,23 +23,11 @@ if [[ ! -x $launcher ]] || ! "$python" -c 'import pyatspi' 2>/dev/null; then
     exit 1
 fi
 
-launcher_pid=
-# shellcheck disable=SC2317  # called from the EXIT trap
-stop_launcher() {
-    local status=$?
-    if [[ -n $launcher_pid ]]; then
-        kill "$launcher_pid" 2>/dev/null || true
-        wait "$launcher_pid" 2>/dev/null || true
-    fi
-    (exit "$status")
-    e2e_finish
-}
-trap stop_launcher EXIT
 
 # The accessibility bus on this session's bus; its registry is started on
 # demand by D-Bus activation.
 "$launcher" --launch-immediately >"$shots/at-spi-bus-launcher.log" 2>&1 &
-launcher_pid=$!
+e2e_stop_at_exit $!
 for _ in $(seq 50); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1 && break

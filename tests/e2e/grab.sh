@@ -18,18 +18,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin "${BASH_SOURCE[0]}" "$@"
 e2e_start_app
 
-grabber_pid=
-# shellcheck disable=SC2317  # called from the EXIT trap
-stop_grabber() {
-    local status=$?
-    if [[ -n $grabber_pid ]]; then
-        kill "$grabber_pid" 2>/dev/null || true
-        wait "$grabber_pid" 2>/dev/null || true
-    fi
-    (exit "$status")
-    e2e_finish
-}
-trap stop_grabber EXIT
 
 # Grabs the keyboard, then tries the pointer every 20 ms; writes what it
 # holds to $1 as it goes, and lets go once $2 exists.
@@ -110,6 +98,7 @@ check_button_at "$shots/empty.png" "$shots/moving.png" moving 120 160 219 209 ||
 
 grab_input "$shots/grab.status" "$shots/grab.release" 2>"$shots/grab.log" &
 grabber_pid=$!
+e2e_stop_at_exit "$grabber_pid"
 await_grab keyboard || exit 1
 settle "$shots/taken.png"
 check_button_at "$shots/empty.png" "$shots/taken.png" taken 100 150 199 199 ||
@@ -127,7 +116,6 @@ check_button_at "$shots/empty.png" "$shots/released.png" released 100 150 199 19
 touch "$shots/grab.release"
 await_grab released || true
 wait "$grabber_pid" || fail "the other client failed: $(cat "$shots/grab.log")"
-grabber_pid=
 
 # --- input flows as before --------------------------------------------------------
 

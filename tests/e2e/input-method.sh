@@ -32,23 +32,6 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
     exit 1
 fi
 
-helpers=()
-# shellcheck disable=SC2317  # called from the EXIT trap
-stop_helpers() {
-    local status=$? pid
-    for pid in "${helpers[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    # e2e_finish reads the status from $?; under set -e, a failing (exit)
-    # would end the trap right there.
-    set +e
-    (exit "$status")
-    e2e_finish
-}
-trap stop_helpers EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
 # Everything ibus and its engine keep or read lives in this run's folder:
 # its address, its cache, and the settings, which start the Hangul engine in
@@ -61,9 +44,9 @@ initial-input-mode='hangul'
 SETTINGS
 
 "$launcher" --launch-immediately >"$shots/at-spi-bus-launcher.log" 2>&1 &
-helpers+=($!)
+e2e_stop_at_exit $!
 ibus-daemon --panel=disable --emoji-extension=disable >"$shots/ibus.log" 2>&1 &
-helpers+=($!)
+e2e_stop_at_exit $!
 engine=
 for _ in $(seq 100); do
     if ibus engine hangul 2>/dev/null; then

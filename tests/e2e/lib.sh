@@ -21,7 +21,6 @@
 e2e_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 app_pid=
-wm_pid=
 failures=0
 shots=
 
@@ -30,17 +29,36 @@ fail() {
     failures=$((failures + 1))
 }
 
+# Processes a script starts beside the program (a window manager, a
+# compositor, a bus, another client), stopped when the script ends, after
+# the program, the last started first.
+e2e_companions=()
+# Functions run when the script ends, once every process is stopped, with
+# the script's exit status as $1; they may print what helps read a failure.
+e2e_exit_hooks=()
+
+e2e_stop_at_exit() { # pid
+    e2e_companions+=("$1")
+}
+
+e2e_at_exit() { # function
+    e2e_exit_hooks+=("$1")
+}
+
 # shellcheck disable=SC2317  # called from the EXIT trap
 e2e_finish() {
-    local status=$?
+    local status=$? i hook
     if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then
         kill "$app_pid" 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
     fi
-    if [[ -n $wm_pid ]]; then
-        kill "$wm_pid" 2>/dev/null || true
-        wait "$wm_pid" 2>/dev/null || true
-    fi
+    for ((i = ${#e2e_companions[@]} - 1; i >= 0; i--)); do
+        kill "${e2e_companions[i]}" 2>/dev/null || true
+        wait "${e2e_companions[i]}" 2>/dev/null || true
+    done
+    for hook in "${e2e_exit_hooks[@]}"; do
+        "$hook" "$status" || true
+    done
     [[ -n $shots ]] || return 0
     if ((status == 0 && failures == 0)); then
         rm -rf "$shots"
@@ -80,6 +98,10 @@ e2e_begin() {
 
     shots=$(mktemp -d "${TMPDIR:-/tmp}/formsketch-e2e.XXXXXX")
     trap e2e_finish EXIT
+    # A signal (ctest's timeout sends one) ends the script through its EXIT
+    # trap too, so nothing started here outlives it.
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
     [[ -z ${FORMSKETCH_E2E_WM:-} ]] || start_window_manager "$FORMSKETCH_E2E_WM"
 }
 
@@ -94,7 +116,8 @@ start_window_manager() { # name
             exit 1
             ;;
     esac
-    wm_pid=$!
+    local wm_pid=$!
+    e2e_stop_at_exit "$wm_pid"
     for _ in $(seq 100); do
         if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
             echo "e2e: window manager $1 is running"

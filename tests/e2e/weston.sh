@@ -44,20 +44,10 @@ weston_background=204060
 pointer_reach=24
 
 # shellcheck disable=SC2317  # called from the EXIT trap
-weston_finish() {
-    local status=$?
-    if ((status != 0 || failures != 0)) && [[ -n $shots ]]; then
+weston_log_on_failure() { # status
+    if (($1 != 0 || failures != 0)) && [[ -n $shots ]]; then
         echo "e2e: weston output (last 20 lines):" >&2
         tail -n 20 "$shots/weston.log" 2>/dev/null | sed 's/^/    /' >&2 || true
-    fi
-    # e2e_finish reads the status from $?; under set -e, a failing (exit)
-    # would end the trap right there.
-    set +e
-    (exit "$status")
-    e2e_finish
-    if [[ -n $weston_pid ]] && kill -0 "$weston_pid" 2>/dev/null; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
     fi
 }
 
@@ -69,11 +59,7 @@ weston_begin() {
         echo "e2e: FAIL: weston not found; install the test packages with: scripts/deps test" >&2
         exit 1
     fi
-    trap weston_finish EXIT
-    # A signal must end the script through its EXIT trap too: a Weston left
-    # behind once its X server is gone spins on a core.
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
+    e2e_at_exit weston_log_on_failure
 
     weston_runtime="$shots/runtime"
     mkdir -m 0700 "$weston_runtime"
@@ -101,6 +87,8 @@ EOF
         --socket="$weston_socket" --config="$shots/weston.ini" \
         --width="$weston_w" --height="$weston_h" >"$shots/weston.log" 2>&1 &
     weston_pid=$!
+    # A Weston left behind once its X server is gone spins on a core.
+    e2e_stop_at_exit "$weston_pid"
 
     local output
     output=$(timeout 20 xdotool search --sync --onlyvisible --class '^Weston Compositor$' 2>/dev/null | head -n1) || true
