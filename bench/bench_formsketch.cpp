@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+#include "bench/Quantile.h"
 #include "bench/SpreadControls.h"
 #include "tests/TestSupport.h"
 
@@ -225,15 +226,6 @@ std::vector<std::vector<double>> Alternate(benchmark::State& state, std::span<co
         ++round;
     }
     return times;
-}
-
-double Quantile(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    const double at = q * double(values.size() - 1);
-    const std::size_t below = std::size_t(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - double(below));
 }
 
 std::vector<double> Ratios(const std::vector<double>& over, const std::vector<double>& under)

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+#include "bench/Quantile.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -135,15 +137,6 @@ bool Measure(Display* display, const char* program, Sample& sample)
     if (!mapped)
         std::fprintf(stderr, "startup_probe: %s mapped or drew no window\n", program);
     return mapped;
-}
-
-double Quantile(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    const double at = q * double(values.size() - 1);
-    const std::size_t below = std::size_t(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - double(below));
 }
 
 std::string Milliseconds(const std::vector<double> (&times)[2])

@@ -18,19 +18,12 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 e2e_begin "$here/$(basename "$0")" "$@"
 
-launcher=/usr/libexec/at-spi-bus-launcher
-# Debian's python3, which has pyatspi, whatever python3 comes first on PATH.
-python=/usr/bin/python3
-for tool in ibus-daemon ibus /usr/libexec/ibus-engine-hangul "$launcher"; do
+for tool in ibus-daemon ibus /usr/libexec/ibus-engine-hangul; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "e2e: FAIL: $tool not found; install the test packages with: scripts/deps test" >&2
         exit 1
     fi
 done
-if ! "$python" -c 'import pyatspi' 2>/dev/null; then
-    echo "e2e: FAIL: python3-pyatspi missing; install the test packages with: scripts/deps test" >&2
-    exit 1
-fi
 
 
 # Everything ibus and its engine keep or read lives in this run's folder:
@@ -43,8 +36,7 @@ cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'SETTINGS'
 initial-input-mode='hangul'
 SETTINGS
 
-"$launcher" --launch-immediately >"$shots/at-spi-bus-launcher.log" 2>&1 &
-e2e_stop_at_exit $!
+start_accessibility_bus
 ibus-daemon --panel=disable --emoji-extension=disable >"$shots/ibus.log" 2>&1 &
 e2e_stop_at_exit $!
 engine=
@@ -60,19 +52,13 @@ if [[ $engine != hangul ]]; then
     exit 1
 fi
 echo "e2e: ok   ibus runs the hangul engine"
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
-
-export QT_IM_MODULE=ibus QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_IM_MODULE=ibus
 e2e_start_app
 
 # Prints the placed memo's text as AT-SPI has it, once it is $1 or after
 # 10 s whatever it is then.
 memo_text() { # wanted
-    "$python" - "$app_pid" "$1" <<'PYTHON'
+    "$e2e_atspi_python" - "$app_pid" "$1" <<'PYTHON'
 import sys
 import time
 

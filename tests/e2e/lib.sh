@@ -105,6 +105,28 @@ e2e_begin() {
     [[ -z ${FORMSKETCH_E2E_WM:-} ]] || start_window_manager "$FORMSKETCH_E2E_WM"
 }
 
+# Debian's python3, which has pyatspi, whatever python3 comes first on PATH.
+e2e_atspi_python=/usr/bin/python3
+
+# Starts the accessibility bus on this session's bus, as a desktop session
+# does, and waits until it answers; its registry is started on demand by
+# D-Bus activation. Programs started after this are on it.
+start_accessibility_bus() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    if [[ ! -x $launcher ]] || ! "$e2e_atspi_python" -c 'import pyatspi' 2>/dev/null; then
+        echo "e2e: FAIL: at-spi2-core or python3-pyatspi missing; install the test packages with: scripts/deps test" >&2
+        exit 1
+    fi
+    "$launcher" --launch-immediately >"$shots/at-spi-bus-launcher.log" 2>&1 &
+    e2e_stop_at_exit $!
+    for _ in $(seq 50); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # Starts a window manager on the private display and waits until it has
 # taken over the root window, which it says with _NET_SUPPORTING_WM_CHECK.
 start_window_manager() { # name
