@@ -100,8 +100,8 @@ void LayoutTest::components()
     QCOMPARE(widget->geometry(), bounds);
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         QCOMPARE(button->text(), caption);
-    else if (auto* group = qobject_cast<QGroupBox*>(widget))
-        QCOMPARE(group->title(), caption);
+    else if (auto* group = dynamic_cast<TRadioGroup*>(widget))
+        QCOMPARE(group->Caption(), caption);
     QVERIFY(widget->isVisible());
 }
 
