@@ -45,6 +45,7 @@ private slots:
     void panelFollowsTheWindowWidthOnly();
     void registryIsCreatedEmpty();
     void modeSelectorHasRoomForItsItems();
+    void shownSelectorArrangesNewItemsAtOnce();
 };
 
 void LayoutTest::window()
@@ -209,6 +210,16 @@ void LayoutTest::modeSelectorHasRoomForItsItems()
 {
     auto form = ShowNewForm1();
     QCOMPARE(form->Rdg_Mode->geometry(), QRect(8, 6, 105, 51));
+    VerifyRadioGroupLook(form->Rdg_Mode);
+}
+
+// A hidden selector leaves its items to the event loop; a shown one must
+// not paint a frame with new items still unplaced.
+void LayoutTest::shownSelectorArrangesNewItemsAtOnce()
+{
+    auto form = ShowNewForm1();
+    form->Rdg_Mode->SetCaption(QStringLiteral("모드"));
+    form->Rdg_Mode->SetItems({ QStringLiteral("하나"), QStringLiteral("둘") });
     VerifyRadioGroupLook(form->Rdg_Mode);
 }
 
