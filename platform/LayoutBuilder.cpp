@@ -38,7 +38,7 @@ QWidget* CreateComponent(const TComponentLayout& row, QWidget* parent)
     }
     case TComponentClass::TRadioGroup: {
         auto* group = new TRadioGroup(parent);
-        group->setTitle(caption);
+        group->SetCaption(caption);
         group->setGeometry(row.Left, row.Top, row.Width, row.Height);
         QStringList items;
         for (const char* item : row.Items)

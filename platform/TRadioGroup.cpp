@@ -4,6 +4,7 @@
 
 #include "platform/CallSlot.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -30,6 +31,14 @@ TRadioGroup::TRadioGroup(QWidget* parent)
         [this](int index, bool checked) { ItemToggled(index, checked); });
 }
 
+void TRadioGroup::SetCaption(const QString& caption)
+{
+    m_caption = caption;
+    setAccessibleName(caption);
+    ScheduleArrange();
+    update();
+}
+
 QStringList TRadioGroup::Items() const
 {
     QStringList items;
@@ -47,9 +56,12 @@ void TRadioGroup::SetItems(const QStringList& items)
         auto* button = new QRadioButton(items.at(index), this);
         m_group.addButton(button, index);
         m_buttons.append(button);
+        // Without a size of its own, showing an item would first size it
+        // to its text; ArrangeItems gives it its row before it is painted.
+        button->setGeometry(QRect());
         button->show();
     }
-    ArrangeItems();
+    ScheduleArrange();
 }
 
 void TRadioGroup::SetItemIndex(int index)
@@ -84,6 +96,10 @@ bool TRadioGroup::event(QEvent* event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::Polish:
+        ScheduleArrange();
+        break;
+    case QEvent::LayoutRequest:
+        m_arrangeScheduled = false;
         ArrangeItems();
         break;
     default:
@@ -95,7 +111,7 @@ bool TRadioGroup::event(QEvent* event)
 QRect TRadioGroup::CaptionRect() const
 {
     const QFontMetrics metrics = fontMetrics();
-    const int width = qMin(metrics.horizontalAdvance(title()), qMax(0, this->width() - 2 * CaptionIndent));
+    const int width = qMin(metrics.horizontalAdvance(m_caption), qMax(0, this->width() - 2 * CaptionIndent));
     return QRect(CaptionIndent, 0, width, metrics.height());
 }
 
@@ -107,12 +123,27 @@ void TRadioGroup::paintEvent(QPaintEvent*)
     // stands in a gap of it.
     const QRect frame = rect().adjusted(0, caption.height() / 2, 0, 0);
     painter.save();
-    if (!title().isEmpty())
+    if (!m_caption.isEmpty())
         painter.setClipRegion(QRegion(rect()).subtracted(caption.adjusted(-CaptionGap, 0, CaptionGap, 0)));
     qDrawShadeRect(&painter, frame, palette(), true, FrameWidth / 2, 0);
     painter.restore();
     style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
-        isEnabled(), title(), QPalette::WindowText);
+        isEnabled(), m_caption, QPalette::WindowText);
+}
+
+void TRadioGroup::ScheduleArrange()
+{
+    // Arranging measures the caption. While the window is being built that
+    // would load the font database before the window is mapped, so it waits
+    // for the event loop, which runs it before the first paint.
+    if (isVisible()) {
+        ArrangeItems();
+        return;
+    }
+    if (m_arrangeScheduled)
+        return;
+    m_arrangeScheduled = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
 void TRadioGroup::ArrangeItems()

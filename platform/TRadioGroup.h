@@ -20,6 +20,11 @@ public:
 
     TNotifyEvent OnClick;
 
+    // The caption is ours to draw; QGroupBox's title stays empty, since
+    // setting it measures the font, which loads the font database before
+    // the window is on screen.
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption);
     QStringList Items() const;
     void SetItems(const QStringList& items);
     int ItemIndex() const { return m_itemIndex; }
@@ -34,11 +39,14 @@ protected:
 private:
     // Where the caption stands: on the frame's top line, near its left end.
     QRect CaptionRect() const;
+    void ScheduleArrange();
     void ArrangeItems();
     void ItemToggled(int index, bool checked);
 
     QButtonGroup m_group;
     QList<QRadioButton*> m_buttons;
+    QString m_caption;
+    bool m_arrangeScheduled = false;
     int m_itemIndex = -1;
     bool m_settingFromCode = false;
 };

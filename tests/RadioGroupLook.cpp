@@ -53,7 +53,7 @@ void VerifyRadioGroupLook(TRadioGroup* group)
             lineY = y;
     }
     const int captionLeft = int(10 * scale);
-    const int captionRight = int((10 + group->fontMetrics().horizontalAdvance(group->title()) - 4) * scale);
+    const int captionRight = int((10 + group->fontMetrics().horizontalAdvance(group->Caption()) - 4) * scale);
     int inkTop = -1;
     int inkBottom = -1;
     for (int y = 0; y < image.height(); ++y) {

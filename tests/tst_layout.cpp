@@ -45,6 +45,7 @@ private slots:
     void panelFollowsTheWindowWidthOnly();
     void registryIsCreatedEmpty();
     void modeSelectorHasRoomForItsItems();
+    void shownSelectorArrangesNewItemsAtOnce();
 };
 
 void LayoutTest::window()
@@ -100,8 +101,8 @@ void LayoutTest::components()
     QCOMPARE(widget->geometry(), bounds);
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         QCOMPARE(button->text(), caption);
-    else if (auto* group = qobject_cast<QGroupBox*>(widget))
-        QCOMPARE(group->title(), caption);
+    else if (auto* group = dynamic_cast<TRadioGroup*>(widget))
+        QCOMPARE(group->Caption(), caption);
     QVERIFY(widget->isVisible());
 }
 
@@ -209,6 +210,16 @@ void LayoutTest::modeSelectorHasRoomForItsItems()
 {
     auto form = ShowNewForm1();
     QCOMPARE(form->Rdg_Mode->geometry(), QRect(8, 6, 105, 51));
+    VerifyRadioGroupLook(form->Rdg_Mode);
+}
+
+// A hidden selector leaves its items to the event loop; a shown one must
+// not paint a frame with new items still unplaced.
+void LayoutTest::shownSelectorArrangesNewItemsAtOnce()
+{
+    auto form = ShowNewForm1();
+    form->Rdg_Mode->SetCaption(QStringLiteral("모드"));
+    form->Rdg_Mode->SetItems({ QStringLiteral("하나"), QStringLiteral("둘") });
     VerifyRadioGroupLook(form->Rdg_Mode);
 }
 
