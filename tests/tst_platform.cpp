@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScrollBar>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPointer>
