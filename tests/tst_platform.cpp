@@ -8,13 +8,15 @@
 #include "platform/TListView.h"
 #include "platform/TMemo.h"
 
-#include <QScrollBar>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QScrollBar>
 
 #include <climits>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -59,6 +61,25 @@ protected:
     }
 };
 
+// The context switches of each of Qt's pooled worker threads, by thread id:
+// a worker that took a task has switched once more at least.
+std::map<QString, QByteArray> PooledThreadSwitches()
+{
+    std::map<QString, QByteArray> switches;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(id + QStringLiteral("/comm")));
+        QFile status(tasks.filePath(id + QStringLiteral("/status")));
+        if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != "Thread (pooled)" || !status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.contains("ctxt_switches"))
+                switches[id] += line;
+        }
+    }
+    return switches;
+}
+
 } // namespace
 
 class PlatformTest : public QObject {
@@ -70,6 +91,7 @@ private slots:
     void exceptionLeavingAHandlerIsShownAndTheLoopGoesOn();
     void focusRectParityAndPixels();
     void focusRectRepaintsItsOutlineOnly();
+    void focusRectPaintsOnTheGuiThreadOnly();
     void controlBoundsReadBackAsSet_data();
     void controlBoundsReadBackAsSet();
     void controlsAreOwnedWithoutAParent();
@@ -191,6 +213,29 @@ void PlatformTest::focusRectRepaintsItsOutlineOnly()
     form->Canvas()->DrawFocusRect(TRect { INT_MIN, INT_MIN, INT_MAX, INT_MAX });
     QTest::qWait(20);
     QVERIFY2(recorder.painted.isEmpty(), "an outline entirely off the window repaints nothing");
+}
+
+void PlatformTest::focusRectPaintsOnTheGuiThreadOnly()
+{
+    // Edges one pixel wide and hundreds of rows tall: handing their rows to
+    // worker threads costs many times the drawing, most of all when the
+    // machine is busy.
+    auto form = ShowNewForm1();
+    PaintRecorder recorder;
+    form->installEventFilter(&recorder);
+    QCoreApplication::processEvents();
+    const auto before = PooledThreadSwitches();
+    for (const TRect& band : { TRect { 20, 70, 300, 370 }, TRect { 20, 70, 320, 380 } }) {
+        for (int draw = 0; draw < 2; ++draw) {
+            form->Canvas()->DrawFocusRect(band);
+            QCoreApplication::processEvents();
+        }
+    }
+    QVERIFY(recorder.painted.contains(QPoint(20, 300)));
+    for (const auto& [id, switches] : PooledThreadSwitches()) {
+        QVERIFY2(before.count(id), "no worker thread was started");
+        QCOMPARE(switches, before.at(id));
+    }
 }
 
 void PlatformTest::controlBoundsReadBackAsSet_data()
