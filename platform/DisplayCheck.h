@@ -8,10 +8,10 @@
 // What decides whether Qt's platform can reach a display, read before Qt
 // starts: without one Qt aborts and blames its own installation.
 struct TDisplayEnvironment {
-    std::string QtPlatform {};         // QT_QPA_PLATFORM: a ';'-separated list Qt tries in turn
-    std::string X11Display {};         // DISPLAY
-    std::string WaylandDisplay {};     // WAYLAND_DISPLAY
-    bool WaylandSocket = false;        // WAYLAND_SOCKET: a connection handed over ready-made
+    std::string QtPlatform {}; // QT_QPA_PLATFORM: a ';'-separated list Qt tries in turn
+    std::string X11Display {}; // DISPLAY
+    std::string WaylandDisplay {}; // WAYLAND_DISPLAY
+    bool WaylandSocket = false; // WAYLAND_SOCKET: a connection handed over ready-made
     bool DefaultWaylandSocket = false; // $XDG_RUNTIME_DIR/wayland-0, which Wayland uses when nothing is named
 };
 

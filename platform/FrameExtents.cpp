@@ -26,7 +26,7 @@ constexpr uint32_t MaxSupportedAtoms = 1024;
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
-template<typename T>
+template <typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)

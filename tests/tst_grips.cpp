@@ -322,16 +322,16 @@ void GripsTest::losingTheInputEndsTheGestureAsEscape()
     menu.addAction(QStringLiteral("popup"));
     TBounds boundsBefore;
     DriveGesture(*form, control, { QPoint(50, 25), QPoint(90, 55), Qt::LeftButton, {}, [&] {
-        boundsBefore = BoundsOf(control);
-        if (takenBy == "window") {
-            other.show();
-            other.activateWindow();
-            QTRY_VERIFY(!form->isActiveWindow());
-        } else {
-            menu.popup(form->mapToGlobal(QPoint(400, 300)));
-            QTRY_VERIFY(menu.isVisible());
-        }
-    } });
+                                      boundsBefore = BoundsOf(control);
+                                      if (takenBy == "window") {
+                                          other.show();
+                                          other.activateWindow();
+                                          QTRY_VERIFY(!form->isActiveWindow());
+                                      } else {
+                                          menu.popup(form->mapToGlobal(QPoint(400, 300)));
+                                          QTRY_VERIFY(menu.isVisible());
+                                      }
+                                  } });
     menu.close();
     QCOMPARE(boundsBefore, (TBounds { 240, 180, 100, 50 }));
     QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 100, 50 }));
