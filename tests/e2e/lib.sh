@@ -105,6 +105,21 @@ e2e_begin() {
     [[ -z ${FORMSKETCH_E2E_WM:-} ]] || start_window_manager "$FORMSKETCH_E2E_WM"
 }
 
+# The title of the program's message box: Qt's default, the application's
+# name.
+message_title=formsketch
+
+# Clicks a client point that should open the message box and sets $box to
+# its window; ends the run if none comes up within 5 s.
+click_for_message_box() { # client x, y
+    click_at "$1" "$2"
+    box=$(timeout 5 xdotool search --sync --onlyvisible --name "^$message_title\$" 2>/dev/null | head -n1) || true
+    if [[ -z $box ]]; then
+        fail "use mode: clicking ($1, $2) opened no window named $message_title within 5 s"
+        exit 1
+    fi
+}
+
 # Debian's python3, which has pyatspi, whatever python3 comes first on PATH.
 e2e_atspi_python=/usr/bin/python3
 

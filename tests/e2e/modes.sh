@@ -17,8 +17,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin "${BASH_SOURCE[0]}" "$@"
 e2e_start_app
 
-message_title=formsketch
-
 # The two radio indicators of the mode group, stacked one above the other:
 # clicking one moves the dot there and clears it from the other.
 check_mode_dots() { # before after label
@@ -43,12 +41,7 @@ settle "$shots/use.png"
 check_mode_dots "$shots/placed.png" "$shots/use.png" to-use ||
     fail "clicking (24, 48) did not select 사용모드"
 
-click_at 150 175
-box=$(timeout 5 xdotool search --sync --onlyvisible --name "^$message_title\$" 2>/dev/null | head -n1) || true
-if [[ -z $box ]]; then
-    fail "use mode: clicking the button opened no window named $message_title within 5 s"
-    exit 1
-fi
+click_for_message_box 150 175
 settle "$shots/message.png"
 read -r box_x box_y box_w box_h < <(window_geometry "$box")
 echo "e2e: message window $box \"$(xdotool getwindowname "$box")\" at $box_x,$box_y size ${box_w}x$box_h"

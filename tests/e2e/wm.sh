@@ -22,8 +22,6 @@ export FORMSKETCH_E2E_WM=${FORMSKETCH_E2E_WM:-openbox}
 source "$here/lib.sh"
 e2e_begin "$here/$(basename "$0")" "$@"
 
-message_title=formsketch
-
 # --- the first map, seen from the root window ----------------------------------
 
 # xev reports every window that appears on the root, the frame included,
@@ -88,12 +86,7 @@ active_window() {
 place_push_button 100 150 199 199
 click_at 24 48
 settle "$shots/use.png"
-click_at 150 175
-box=$(timeout 5 xdotool search --sync --onlyvisible --name "^$message_title\$" 2>/dev/null | head -n1) || true
-if [[ -z $box ]]; then
-    fail "use mode: clicking the button opened no window named $message_title within 5 s"
-    exit 1
-fi
+click_for_message_box 150 175
 owner=$(xprop -id "$box" WM_TRANSIENT_FOR | awk '{ print $NF }')
 if ! [[ $owner =~ ^0x[0-9a-fA-F]+$ ]] || ((owner != wid)); then
     fail "the message window is transient for $owner, want Form1 ($wid)"
