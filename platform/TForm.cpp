@@ -74,17 +74,17 @@ void TForm::FitOuterSize()
 
 bool TForm::event(QEvent* event)
 {
-    // Frame extents are known only once the window manager has framed the
-    // window, which shows up as a move of the client area.
-    // The show event comes before the window is mapped.
-    if (m_outerSizePending && event->type() == QEvent::Show && !m_shownBefore)
-        FitOuterBoundsBeforeMap();
-    if (event->type() == QEvent::Show)
-        m_shownBefore = true;
+    if (event->type() == QEvent::Show) {
+        // The first show comes before the window is mapped: the one moment
+        // to ask for the frame, so that the window maps at its final size.
+        if (m_outerSizePending && !m_watchedWindow)
+            FitOuterBoundsBeforeMap();
+        WatchWindow();
+    }
+    // Otherwise frame extents are known only once the window manager has
+    // framed the window, which shows up as a move of the client area.
     if (m_outerSizePending && (event->type() == QEvent::Move || event->type() == QEvent::Show))
         FitOuterSize();
-    if (event->type() == QEvent::Show)
-        WatchWindow();
     return QWidget::event(event);
 }
 

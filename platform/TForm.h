@@ -64,5 +64,4 @@ private:
     QPointer<QWindow> m_watchedWindow;
     QRect m_outerBounds;
     bool m_outerSizePending = false;
-    bool m_shownBefore = false;
 };
