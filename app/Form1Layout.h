@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/LayoutBuilder.h"
+#include "platform/forms/LayoutBuilder.h"
 
 #include <array>
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/TApplication.h"
-#include "platform/TForm.h"
-#include "platform/TPanel.h"
-#include "platform/TRadioButton.h"
-#include "platform/TRadioGroup.h"
-#include "platform/TStringList.h"
+#include "platform/forms/TForm.h"
+#include "platform/forms/TPanel.h"
+#include "platform/forms/TRadioButton.h"
+#include "platform/forms/TRadioGroup.h"
+#include "platform/kernel/TApplication.h"
+#include "platform/kernel/TStringList.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainIcon.h"
 #include "app/WinMain.h"
-#include "platform/DisplayCheck.h"
-#include "platform/TApplication.h"
+#include "platform/kernel/TApplication.h"
+#include "platform/logic/DisplayCheck.h"
 
 #include <cstdio>
 

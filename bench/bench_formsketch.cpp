@@ -5,7 +5,7 @@
 #include "tests/TestSupport.h"
 
 #include "design/PlacementState.h"
-#include "platform/FocusRectLayer.h"
+#include "platform/painting/FocusRectLayer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 #include "app/Form1Layout.h"
 #include "app/MainIcon.h"
 #include "app/WinMain.h"
-#include "platform/TApplication.h"
-#include "platform/TForm.h"
+#include "platform/forms/TForm.h"
+#include "platform/kernel/TApplication.h"
 
 #include <QFont>
 #include <QLabel>

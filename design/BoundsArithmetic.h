@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/Saturate.h"
+#include "platform/logic/Saturate.h"
 
 #include <cstdint>
 

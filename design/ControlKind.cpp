@@ -3,10 +3,10 @@
 #include "design/ControlKind.h"
 
 #include "app/TForm1.h"
-#include "platform/TButton.h"
-#include "platform/TGroupBox.h"
-#include "platform/TListView.h"
-#include "platform/TMemo.h"
+#include "platform/controls/TButton.h"
+#include "platform/controls/TGroupBox.h"
+#include "platform/controls/TListView.h"
+#include "platform/controls/TMemo.h"
 
 namespace {
 

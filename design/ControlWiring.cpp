@@ -4,7 +4,7 @@
 
 #include "app/TForm1.h"
 #include "design/ControlKind.h"
-#include "platform/TControl.h"
+#include "platform/controls/TControl.h"
 
 void WireForMode(TForm1& form, TControl* Control, const ControlKind& kind, DesignMode mode)
 {

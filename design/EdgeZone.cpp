@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "design/EdgeZone.h"
 
-#include "platform/SizingDirections.h"
+#include "platform/logic/SizingDirections.h"
 
 #include <array>
 #include <cstddef>

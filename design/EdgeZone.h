@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/Cursors.h"
+#include "platform/logic/Cursors.h"
 
 #include <cstdint>
 

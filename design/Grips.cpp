@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/TForm1.h"
 #include "design/EdgeZone.h"
-#include "platform/TControl.h"
-#include "platform/WindowServices.h"
+#include "platform/controls/TControl.h"
+#include "platform/windowing/WindowServices.h"
 
 #include <QScopeGuard>
 

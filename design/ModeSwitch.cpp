@@ -3,8 +3,8 @@
 #include "app/TForm1.h"
 #include "design/ControlKind.h"
 #include "design/ControlWiring.h"
-#include "platform/ShowMessage.h"
-#include "platform/TControl.h"
+#include "platform/controls/TControl.h"
+#include "platform/kernel/ShowMessage.h"
 
 void TForm1::Rdg_ModeClick(TObject*)
 {

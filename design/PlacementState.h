@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/kernel/Types.h"
 
 // The rubber band: its anchor, and the rectangle as last drawn. One of each
 // for the program, zero until the first press.

@@ -5,7 +5,7 @@
 #include "design/ControlKind.h"
 #include "design/ControlWiring.h"
 #include "design/PlacementState.h"
-#include "platform/TControl.h"
+#include "platform/controls/TControl.h"
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
 {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "RadioGroupLook.h"
 
-#include "platform/TRadioGroup.h"
+#include "platform/forms/TRadioGroup.h"
 
 #include <QImage>
 #include <QRadioButton>

@@ -5,8 +5,8 @@
 #include "app/TForm1.h"
 #include "design/ControlKind.h"
 #include "design/PlacementState.h"
-#include "platform/GestureBounds.h"
-#include "platform/TControl.h"
+#include "platform/controls/TControl.h"
+#include "platform/logic/GestureBounds.h"
 
 #include <QString>
 #include <QTest>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
-#include "platform/DisplayCheck.h"
+#include "platform/logic/DisplayCheck.h"
 
 #include <gtest/gtest.h>
 

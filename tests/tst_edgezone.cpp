@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
 #include "design/EdgeZone.h"
-#include "platform/GestureBounds.h"
+#include "platform/logic/GestureBounds.h"
 
 #include <gtest/gtest.h>
 

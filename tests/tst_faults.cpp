@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 
 #include "design/PlacementState.h"
-#include "platform/TButton.h"
+#include "platform/controls/TButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
-#include "platform/GestureBounds.h"
+#include "platform/logic/GestureBounds.h"
 
 #include <gtest/gtest.h>
 

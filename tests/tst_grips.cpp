@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 
-#include "platform/FocusRectOverlay.h"
-#include "platform/WindowServices.h"
+#include "platform/painting/FocusRectOverlay.h"
+#include "platform/windowing/WindowServices.h"
 
 #include <QApplication>
 #include <QListWidget>

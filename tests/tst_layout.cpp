@@ -3,7 +3,7 @@
 #include "RadioGroupLook.h"
 #include "TestSupport.h"
 
-#include "platform/TPanel.h"
+#include "platform/forms/TPanel.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 #include "design/PlacementState.h"
-#include "platform/TButton.h"
+#include "platform/controls/TButton.h"
 
 #include <QInputMethodEvent>
 #include <QMessageBox>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 
-#include "platform/FocusRectLayer.h"
-#include "platform/TButton.h"
-#include "platform/TGroupBox.h"
-#include "platform/TListView.h"
-#include "platform/TMemo.h"
+#include "platform/controls/TButton.h"
+#include "platform/controls/TGroupBox.h"
+#include "platform/controls/TListView.h"
+#include "platform/controls/TMemo.h"
+#include "platform/painting/FocusRectLayer.h"
 
 #include <QDir>
 #include <QFile>

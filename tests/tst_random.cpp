@@ -3,8 +3,8 @@
 #include "TestSupport.h"
 
 #include "design/PlacementState.h"
-#include "platform/FocusRectOverlay.h"
-#include "platform/WindowServices.h"
+#include "platform/painting/FocusRectOverlay.h"
+#include "platform/windowing/WindowServices.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -89,7 +89,7 @@ if [[ -n $x11_uses ]]; then
     fail "the sources call X11 or XCB directly:"
     sed 's/^/    /' <<<"$x11_uses" >&2
 else
-    echo "e2e: ok   no X11 or XCB use in app/, design/ or platform/ but platform/FrameExtents.cpp"
+    echo "e2e: ok   no X11 or XCB use in app/, design/ or platform/ but platform/forms/FrameExtents.cpp"
 fi
 needed=$(readelf -d "$exe" | awk '/\(NEEDED\)/ { gsub(/[][]/, "", $NF); print $NF }')
 x11_libs=$(grep -E '^lib(X11|xcb)' <<<"$needed" | grep -vx 'libxcb\.so\.1' || true)

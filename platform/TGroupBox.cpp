@@ -1,9 +1,0 @@
-// SPDX-FileCopyrightText: 2026 formsketch contributors
-// SPDX-License-Identifier: MIT
-#include "platform/TGroupBox.h"
-
-TGroupBox::TGroupBox(TForm* Owner)
-    : QGroupBox()
-    , TControl(Owner, this)
-{
-}

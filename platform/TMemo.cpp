@@ -1,9 +1,0 @@
-// SPDX-FileCopyrightText: 2026 formsketch contributors
-// SPDX-License-Identifier: MIT
-#include "platform/TMemo.h"
-
-TMemo::TMemo(TForm* Owner)
-    : QPlainTextEdit()
-    , TControl(Owner, this)
-{
-}

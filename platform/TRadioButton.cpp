@@ -1,8 +1,0 @@
-// SPDX-FileCopyrightText: 2026 formsketch contributors
-// SPDX-License-Identifier: MIT
-#include "platform/TRadioButton.h"
-
-TRadioButton::TRadioButton(QWidget* parent)
-    : QRadioButton(parent)
-{
-}

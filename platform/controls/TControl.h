@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/controls/ControlInput.h"
+#include "platform/kernel/TEvent.h"
+#include "platform/logic/Cursors.h"
+
+#include <QCursor>
+#include <QList>
+
+#include <optional>
+
+class QWidget;
+class TForm;
+
+// What every placeable control adds to its Qt widget: signed bounds stored
+// exactly as set, an owner, a parent, event slots and a pointer shape.
+// Mouse events of the widget and of its inner widgets (a scroll area's
+// viewport and scroll bars) reach the slots in the control's own pixels.
+class TControl {
+public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+    virtual ~TControl();
+
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnClick;
+
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void SetLeft(int value);
+    void SetTop(int value);
+    void SetWidth(int value);
+    void SetHeight(int value);
+    void SetBounds(int left, int top, int width, int height);
+
+    TCursor Cursor() const { return m_cursor; }
+    void SetCursor(TCursor value);
+
+    QWidget* Parent() const;
+    void SetParent(QWidget* parent);
+
+    // The client area as Qt shows it: (0, 0) to the shown size, which is
+    // the control's size unless the control reaches far beyond its parent.
+    TRect ClientRect() const;
+
+    // Qt is given only the part of the control that can show on its
+    // parent (a little more, so a cut edge looks cut); this recomputes it.
+    void UpdateShownGeometry();
+    // A position in the shown widget's pixels, in the control's own.
+    TPoint ToControlPixels(TPoint shown) const;
+
+    QWidget* Handle() const { return m_widget; }
+    TObject* AsObject() const;
+
+protected:
+    TControl(TForm* Owner, QWidget* widget);
+
+private:
+    struct InnerWidget {
+        QWidget* widget;
+        std::optional<QCursor> ownCursor;
+    };
+
+    QWidget* m_widget;
+    QList<InnerWidget> m_inner;
+    TControlInput m_input;
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
+    TCursor m_cursor = crDefault;
+    // Where the shown widget starts, in the control's own pixels.
+    std::int64_t m_shownOffsetX = 0;
+    std::int64_t m_shownOffsetY = 0;
+};

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/controls/TControl.h"
+
+#include <QListWidget>
+
+// A list view in its default style, icons: an empty framed list area with
+// no columns and no header.
+class TListView : public QListWidget, public TControl {
+public:
+    explicit TListView(TForm* Owner);
+};

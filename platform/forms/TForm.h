@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/kernel/TEvent.h"
+#include "platform/painting/FocusRectLayer.h"
+#include "platform/painting/TCanvas.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <vector>
+
+class TApplication;
+
+// A top-level window whose own mouse events, those of the part of the
+// client area no child covers, go to its event slots.
+class TForm : public QWidget {
+public:
+    explicit TForm(TApplication* Owner);
+    ~TForm() override;
+
+    TNotifyEvent OnCreate;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+    TCanvas* Canvas() { return &m_canvas; }
+    TFocusRectLayer* FocusRectLayer() { return &m_focusRects; }
+
+    // Outer bounds, frame included. Where the window system reports no
+    // frame the client area takes the whole size.
+    void SetOuterBounds(int left, int top, int width, int height);
+
+    // Components created with this form as owner and destroyed with it,
+    // whether or not they were ever given a parent.
+    void InsertComponent(QWidget* component);
+
+    void DoCreate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void FitOuterBoundsBeforeMap();
+    void FitOuterSize();
+    // Takes away every focus rectangle standing on the form.
+    void DropFocusRects();
+    void WatchWindow();
+    void CallMouseSlots(QMouseEvent* event);
+
+    TFocusRectLayer m_focusRects;
+    TCanvas m_canvas;
+    std::vector<QPointer<QWidget>> m_components;
+    QPointer<QWindow> m_watchedWindow;
+    QRect m_outerBounds;
+    bool m_outerSizePending = false;
+};

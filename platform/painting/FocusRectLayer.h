@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/kernel/Types.h"
+
+#include <QList>
+#include <QRegion>
+
+class QPainter;
+class QWidget;
+
+// The inverting focus rectangle, modelled: Qt only draws in paint events,
+// so the surface keeps the rectangles that stand on it with inverting
+// parity and paints them over its own content on every repaint. Drawing a
+// rectangle that stands takes it away; drawing any other adds it. Each draw
+// repaints that rectangle's outline and nothing else.
+class TFocusRectLayer {
+public:
+    explicit TFocusRectLayer(QWidget* surface);
+
+    void Toggle(const TRect& rect);
+    const QList<TRect>& Standing() const { return m_standing; }
+    // Paints the standing rectangles where `visible` allows.
+    void Paint(QPainter& painter, const QRegion& visible) const;
+
+    // The pixels a rectangle's dotted outline covers on a surface of the
+    // given size; rectangles are drawn like their normalised form.
+    static QRegion Outline(const TRect& rect, QSize surfaceSize);
+
+private:
+    QWidget* m_surface;
+    QList<TRect> m_standing;
+};

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "platform/painting/OpaqueBackground.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+class BackgroundPainter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            QPainter painter(widget);
+            const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+            const QBrush background = widget->palette().brush(widget->backgroundRole());
+            for (const QRect& rect : region)
+                painter.fillRect(rect, background);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void PaintBackgroundFirst(QWidget* widget)
+{
+    // One filter serves every widget: it keeps no state.
+    static BackgroundPainter painter;
+    widget->installEventFilter(&painter);
+}

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/logic/GestureBounds.h"
+
+#include <QEventLoop>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+
+class QWidget;
+
+// The interactive move or resize of a placed control: from the press it
+// follows the pointer live, in a loop of its own, until the button that
+// started it is released. Escape puts the bounds back as they were, and so
+// does losing the input to something else: the window's activation, or a
+// popup that takes the pointer.
+class TSizeMoveGesture : public QObject {
+public:
+    static void Run(QWidget* window, std::uint32_t command);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TSizeMoveGesture(QWidget* window, TDraggedEdges edges, Qt::MouseButtons buttons);
+    void Follow(QPointF globalPosition);
+    void Finish();
+    void Cancel();
+
+    QPointer<QWidget> m_window;
+    TBounds m_start;
+    TDraggedEdges m_edges;
+    QPointF m_origin;
+    Qt::MouseButtons m_buttons;
+    QEventLoop m_loop;
+    // Events that arrive after the end, before the loop has returned, are
+    // no longer the gesture's.
+    bool m_finished = false;
+};
