@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
 #include "app/TForm1.h"
-#include "design/BoundsArithmetic.h"
 #include "design/ControlKind.h"
 #include "design/ControlWiring.h"
 #include "design/PlacementState.h"
 #include "platform/controls/TControl.h"
+#include "platform/logic/Saturate.h"
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
