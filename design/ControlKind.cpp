@@ -11,7 +11,7 @@
 namespace {
 
 template <typename Control>
-TControl* CreateControl(TForm* Owner)
+TControl* CreateControl(TComponent* Owner)
 {
     return new Control(Owner);
 }

@@ -6,8 +6,8 @@
 
 #include <array>
 
+class TComponent;
 class TControl;
-class TForm;
 class TForm1;
 class TRadioButton;
 
@@ -17,7 +17,7 @@ class TRadioButton;
 struct ControlKind {
     TRadioButton* TForm1::*PaletteButton;
     const char* Key;
-    TControl* (*Create)(TForm* Owner);
+    TControl* (*Create)(TComponent* Owner);
     bool AnswersClick;
 };
 
