@@ -67,5 +67,5 @@ TCursor EdgeZoneCursor(EdgeZone zone)
 std::uint16_t EdgeZoneCommand(EdgeZone zone)
 {
     const TSizingDirection* direction = DirectionOf(zone);
-    return static_cast<std::uint16_t>(direction ? SC_SIZE + direction->Edge : SC_MOVE_BY_CAPTION);
+    return static_cast<std::uint16_t>(direction ? direction->Command() : SC_MOVE_BY_CAPTION);
 }

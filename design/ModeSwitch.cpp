@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "design/ControlKind.h"
 #include "design/ControlWiring.h"
+#include "design/PlacementState.h"
 #include "platform/controls/TControl.h"
 #include "platform/kernel/ShowMessage.h"
 
@@ -14,7 +15,7 @@ void TForm1::Rdg_ModeClick(TObject*)
         if (!kind)
             continue;
         auto* Control = dynamic_cast<TControl*>(ControlList->Objects(i));
-        WireForMode(*this, Control, *kind, Rdg_Mode->ItemIndex() == dmUse ? dmUse : dmEdit);
+        WireForMode(*this, Control, *kind, ModeOf(*Rdg_Mode));
     }
 }
 

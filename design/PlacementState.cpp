@@ -3,9 +3,15 @@
 #include "design/PlacementState.h"
 
 #include "app/TForm1.h"
+#include "platform/forms/TRadioGroup.h"
 
 TPoint StartPoint;
 TRect FocusRect;
+
+DesignMode ModeOf(const TRadioGroup& selector)
+{
+    return selector.ItemIndex() > dmEdit ? dmUse : dmEdit;
+}
 
 void TForm1::FormCreate(TObject*)
 {

@@ -9,8 +9,13 @@
 extern TPoint StartPoint;
 extern TRect FocusRect;
 
+class TRadioGroup;
+
 // The mode is the mode selector's item index, read whenever it is needed.
 enum DesignMode {
     dmEdit = 0,
     dmUse = 1
 };
+
+// The mode the selector shows: Use above index 0, Edit otherwise.
+DesignMode ModeOf(const TRadioGroup& selector);

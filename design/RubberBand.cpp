@@ -27,7 +27,7 @@ void TForm1::FormMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
     Canvas()->DrawFocusRect(FocusRect);
 
-    if (Rdg_Mode->ItemIndex() > dmEdit)
+    if (ModeOf(*Rdg_Mode) == dmUse)
         return;
     const ControlKind* kind = CheckedControlKind(*this);
     if (!kind)

@@ -5,6 +5,7 @@
 #include "platform/controls/CursorShape.h"
 #include "platform/kernel/MouseInput.h"
 #include "platform/kernel/TComponent.h"
+#include "platform/logic/Geometry.h"
 #include "platform/logic/Saturate.h"
 #include "platform/painting/OpaqueBackground.h"
 
@@ -21,12 +22,7 @@ namespace {
 // this much, which keeps its cut edges out of sight.
 constexpr std::int64_t ShownMargin = 8;
 
-struct ShownSpan {
-    std::int64_t start;
-    std::int64_t extent;
-};
-
-ShownSpan Shown(std::int64_t start, std::int64_t extent, std::int64_t parentExtent)
+TSpan Shown(std::int64_t start, std::int64_t extent, std::int64_t parentExtent)
 {
     const std::int64_t low = -ShownMargin;
     const std::int64_t high = parentExtent + ShownMargin;
@@ -166,11 +162,11 @@ void TControl::UpdateShownGeometry()
     const QWidget* parent = m_widget->parentWidget();
     if (!parent)
         return;
-    const ShownSpan x = Shown(m_left, m_width, parent->width());
-    const ShownSpan y = Shown(m_top, m_height, parent->height());
-    m_shownOffsetX = x.start - m_left;
-    m_shownOffsetY = y.start - m_top;
-    m_widget->setGeometry(int(x.start), int(y.start), int(x.extent), int(y.extent));
+    const TSpan x = Shown(m_left, m_width, parent->width());
+    const TSpan y = Shown(m_top, m_height, parent->height());
+    m_shownOffsetX = x.Start - m_left;
+    m_shownOffsetY = y.Start - m_top;
+    m_widget->setGeometry(int(x.Start), int(y.Start), int(x.Extent), int(y.Extent));
 }
 
 TPoint TControl::ToControlPixels(TPoint shown) const
