@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+// The main window's palette: the kinds of control it offers and how each is made.
 #pragma once
 
 #include <QByteArrayView>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+// The main window's design surface: the band's anchor and rectangle, the mode, the registry.
 #include "design/PlacementState.h"
 
 #include "app/TForm1.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+// The main window's design surface: the rubber band that places a control.
 #include "app/TForm1.h"
 #include "design/ControlKind.h"
 #include "design/ControlWiring.h"
