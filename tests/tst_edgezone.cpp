@@ -13,7 +13,7 @@
 #include <vector>
 
 // Lets failures name the zone instead of printing its number.
-void PrintTo(EdgeZone zone, std::ostream* os)
+static void PrintTo(EdgeZone zone, std::ostream* os)
 {
     static constexpr const char* names[] = { "TopLeft", "BottomRight", "BottomLeft", "TopRight", "Left",
         "Right", "Top", "Bottom", "Inside" };

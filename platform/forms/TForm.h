@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <QWindow>
 
-
 class TApplication;
 
 // A top-level window whose own mouse events, those of the part of the
