@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+// The main window's palette: the kinds of control it offers and how each is made.
 #include "design/ControlKind.h"
 
 #include "app/TForm1.h"
@@ -11,7 +12,7 @@
 namespace {
 
 template <typename Control>
-TControl* CreateControl(TForm* Owner)
+TControl* CreateControl(TComponent* Owner)
 {
     return new Control(Owner);
 }

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+// The main window's palette: the kinds of control it offers and how each is made.
 #pragma once
 
 #include <QByteArrayView>
 
 #include <array>
 
+class TComponent;
 class TControl;
-class TForm;
 class TForm1;
 class TRadioButton;
 
@@ -17,7 +18,7 @@ class TRadioButton;
 struct ControlKind {
     TRadioButton* TForm1::*PaletteButton;
     const char* Key;
-    TControl* (*Create)(TForm* Owner);
+    TControl* (*Create)(TComponent* Owner);
     bool AnswersClick;
 };
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+// The main window's placed controls: the slots each mode gives them.
 #include "design/ControlWiring.h"
 
 #include "app/TForm1.h"

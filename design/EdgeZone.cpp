@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+// The main window's placed controls in Edit mode: the edge zones under the grips.
 #include "design/EdgeZone.h"
 
 #include "platform/logic/SizingDirections.h"
@@ -67,5 +68,5 @@ TCursor EdgeZoneCursor(EdgeZone zone)
 std::uint16_t EdgeZoneCommand(EdgeZone zone)
 {
     const TSizingDirection* direction = DirectionOf(zone);
-    return static_cast<std::uint16_t>(direction ? SC_SIZE + direction->Edge : SC_MOVE_BY_CAPTION);
+    return static_cast<std::uint16_t>(direction ? direction->Command() : SC_MOVE_BY_CAPTION);
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+// The main window's placed controls in Edit mode: the edge zones under the grips.
 #pragma once
 
 #include "platform/logic/Cursors.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+// The main window's placed controls in Edit mode: the grips that move and resize them.
 #include "app/TForm1.h"
 #include "design/EdgeZone.h"
 #include "platform/controls/TControl.h"

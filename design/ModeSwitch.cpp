@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+// The main window's mode selector: the placed controls rewired, and the placed button's message.
 #include "app/TForm1.h"
 #include "design/ControlKind.h"
 #include "design/ControlWiring.h"
+#include "design/PlacementState.h"
 #include "platform/controls/TControl.h"
 #include "platform/kernel/ShowMessage.h"
 
@@ -14,7 +16,7 @@ void TForm1::Rdg_ModeClick(TObject*)
         if (!kind)
             continue;
         auto* Control = dynamic_cast<TControl*>(ControlList->Objects(i));
-        WireForMode(*this, Control, *kind, Rdg_Mode->ItemIndex() == dmUse ? dmUse : dmEdit);
+        WireForMode(*this, Control, *kind, ModeOf(*Rdg_Mode));
     }
 }
 

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+// The main window's design surface: the rubber band that places a control.
 #include "app/TForm1.h"
-#include "design/BoundsArithmetic.h"
 #include "design/ControlKind.h"
 #include "design/ControlWiring.h"
 #include "design/PlacementState.h"
 #include "platform/controls/TControl.h"
+#include "platform/logic/Saturate.h"
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
@@ -27,7 +28,7 @@ void TForm1::FormMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
     Canvas()->DrawFocusRect(FocusRect);
 
-    if (Rdg_Mode->ItemIndex() > dmEdit)
+    if (ModeOf(*Rdg_Mode) == dmUse)
         return;
     const ControlKind* kind = CheckedControlKind(*this);
     if (!kind)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
 #include "design/EdgeZone.h"
-#include "platform/logic/GestureBounds.h"
+#include "platform/logic/SizingDirections.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 // Lets failures name the zone instead of printing its number.
-void PrintTo(EdgeZone zone, std::ostream* os)
+static void PrintTo(EdgeZone zone, std::ostream* os)
 {
     static constexpr const char* names[] = { "TopLeft", "BottomRight", "BottomLeft", "TopRight", "Left",
         "Right", "Top", "Bottom", "Inside" };
@@ -87,8 +87,12 @@ TEST(EdgeZoneRule, EachZoneDragsItsOwnEdgesUnderTheCursorTheyImply)
 {
     for (const EdgeZone zone : { TopLeft, BottomRight, BottomLeft, TopRight, Left, Right, Top, Bottom, Inside }) {
         SCOPED_TRACE(::testing::PrintToString(zone));
-        EXPECT_EQ(DraggedEdgesOf(EdgeZoneCommand(zone)), OwnEdges(zone));
+        const std::optional<TSizeMoveCommand> command = DecodeSizeMoveCommand(EdgeZoneCommand(zone));
+        ASSERT_TRUE(command);
+        EXPECT_EQ(command->Dragged(), OwnEdges(zone));
         EXPECT_EQ(EdgeZoneCursor(zone), ImpliedCursor(OwnEdges(zone)));
+        // The gesture shows the pointer of the direction it decodes: the zone's own.
+        EXPECT_EQ(command->Sizing ? command->Sizing->Cursor : crDefault, EdgeZoneCursor(zone));
     }
 }
 

@@ -7,15 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <ostream>
 
 // Readable failure output instead of raw bytes.
-static void PrintTo(const TDraggedEdges& e, std::ostream* os)
-{
-    *os << "{L" << e.Left << " T" << e.Top << " R" << e.Right << " B" << e.Bottom << "}";
-}
-
 static void PrintTo(const TBounds& b, std::ostream* os)
 {
     *os << "{" << b.Left << ", " << b.Top << ", " << b.Width << " x " << b.Height << "}";
@@ -38,33 +32,6 @@ constexpr TDraggedEdges BR { false, false, true, true };
 
 // Right edge at 200, bottom at 100.
 constexpr TBounds Start { 100, 50, 100, 50 };
-
-TEST(DraggedEdgesOf, MapsSizeAndMoveCodesAndRejectsTheRest)
-{
-    struct Row {
-        std::uint32_t command;
-        std::optional<TDraggedEdges> edges;
-    };
-    const Row rows[] = {
-        // Each sizing code drags the edges of its zone (the edge-zone test
-        // checks that for every zone); any hit-test code with a move moves.
-        { 0xF012, Move },
-        { 0xF010, Move },
-        { 0xF01F, Move },
-        { 0xF000, std::nullopt },
-        { 0xF009, std::nullopt },
-        { 0xF00F, std::nullopt },
-        { 0xF020, std::nullopt },
-        { 0, std::nullopt },
-        // Only the low 16 bits look like a move; the code as a whole is not one.
-        { 0x1F012, std::nullopt },
-        { 0x1F001, std::nullopt },
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(::testing::Message() << std::hex << "command 0x" << row.command);
-        EXPECT_EQ(DraggedEdgesOf(row.command), row.edges);
-    }
-}
 
 TEST(DraggedBounds, EachEdgeFollowsThePointerAndStopsAtTheOppositeOne)
 {
@@ -120,7 +87,7 @@ TEST(DraggedBounds, SweepKeepsUndraggedEdgesFixedAndExtentsNonNegative)
         const std::int64_t left = start.Left, top = start.Top;
         const std::int64_t right = left + start.Width, bottom = top + start.Height;
         for (std::uint32_t command = 0xF001; command <= 0xF008; ++command) {
-            const TDraggedEdges edges = *DraggedEdgesOf(command);
+            const TDraggedEdges edges = DecodeSizeMoveCommand(command)->Dragged();
             for (std::int64_t dx = -300; dx <= 300; dx += 7) {
                 for (std::int64_t dy = -300; dy <= 300; dy += 7) {
                     const TBounds b = DraggedBounds(start, edges, dx, dy);

@@ -4,7 +4,7 @@
 
 #include "platform/kernel/CallSlot.h"
 
-TButton::TButton(TForm* Owner)
+TButton::TButton(TComponent* Owner)
     : QPushButton()
     , TControl(Owner, this)
 {

@@ -9,5 +9,5 @@
 // A push button; its click, by mouse or keyboard, goes to OnClick.
 class TButton : public QPushButton, public TControl {
 public:
-    explicit TButton(TForm* Owner);
+    explicit TButton(TComponent* Owner);
 };

@@ -3,10 +3,14 @@
 #include "platform/controls/TControl.h"
 
 #include "platform/controls/CursorShape.h"
-#include "platform/forms/TForm.h"
+#include "platform/kernel/MouseInput.h"
+#include "platform/kernel/TComponent.h"
+#include "platform/logic/Geometry.h"
 #include "platform/logic/Saturate.h"
 #include "platform/painting/OpaqueBackground.h"
 
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,12 +22,7 @@ namespace {
 // this much, which keeps its cut edges out of sight.
 constexpr std::int64_t ShownMargin = 8;
 
-struct ShownSpan {
-    std::int64_t start;
-    std::int64_t extent;
-};
-
-ShownSpan Shown(std::int64_t start, std::int64_t extent, std::int64_t parentExtent)
+TSpan Shown(std::int64_t start, std::int64_t extent, std::int64_t parentExtent)
 {
     const std::int64_t low = -ShownMargin;
     const std::int64_t high = parentExtent + ShownMargin;
@@ -32,11 +31,66 @@ ShownSpan Shown(std::int64_t start, std::int64_t extent, std::int64_t parentExte
     return { first, last - first };
 }
 
+// The control a watched widget belongs to: the control's own widget, or
+// the nearest control above one of its inner widgets.
+TControl* ControlOf(QObject* watched)
+{
+    for (QObject* object = watched; object; object = object->parent()) {
+        if (auto* control = dynamic_cast<TControl*>(object))
+            return control;
+    }
+    return nullptr;
+}
+
+// Turns the mouse events of every control and of their inner widgets into
+// calls of the control's slots. It keeps nothing of its own, so one filter
+// serves them all.
+class TControlInput final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+bool TControlInput::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ContextMenu && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    // Null while the widget is being destroyed, past the control's part of it.
+    TControl* control = ControlOf(watched);
+    if (!control)
+        return false;
+    // Qt follows a right press with a context-menu event whether or not the
+    // press was taken; a press the grips take is theirs alone.
+    if (type == QEvent::ContextMenu) {
+        if (!control->OnMouseDown || static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse)
+            return false;
+        event->accept();
+        return true;
+    }
+
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    QWidget* handle = control->Handle();
+    auto* receiver = static_cast<QWidget*>(watched);
+    const QPointF position = receiver == handle ? mouse->position() : receiver->mapTo(handle, mouse->position());
+    const TPoint at = control->ToControlPixels(ToClientPoint(position));
+    if (!CallMouseSlot(
+            *mouse, control->AsObject(), at, control->OnMouseDown, control->OnMouseMove, control->OnMouseUp))
+        return false;
+    event->accept();
+    return true;
+}
+
+QObject* ControlInput()
+{
+    static TControlInput input;
+    return &input;
+}
+
 } // namespace
 
-TControl::TControl(TForm* Owner, QWidget* widget)
+TControl::TControl(TComponent* Owner, QWidget* widget)
     : m_widget(widget)
-    , m_input(this)
 {
     const QRect initial = widget->geometry();
     m_left = initial.x();
@@ -49,12 +103,12 @@ TControl::TControl(TForm* Owner, QWidget* widget)
     widget->setAttribute(Qt::WA_NoMousePropagation);
     PaintBackgroundFirst(widget);
     widget->setMouseTracking(true);
-    widget->installEventFilter(&m_input);
+    widget->installEventFilter(ControlInput());
     for (QWidget* inner : widget->findChildren<QWidget*>()) {
         if (inner->isWindow())
             continue;
         inner->setMouseTracking(true);
-        inner->installEventFilter(&m_input);
+        inner->installEventFilter(ControlInput());
         m_inner.append({ inner,
             inner->testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(inner->cursor()) : std::nullopt });
     }
@@ -108,11 +162,11 @@ void TControl::UpdateShownGeometry()
     const QWidget* parent = m_widget->parentWidget();
     if (!parent)
         return;
-    const ShownSpan x = Shown(m_left, m_width, parent->width());
-    const ShownSpan y = Shown(m_top, m_height, parent->height());
-    m_shownOffsetX = x.start - m_left;
-    m_shownOffsetY = y.start - m_top;
-    m_widget->setGeometry(int(x.start), int(y.start), int(x.extent), int(y.extent));
+    const TSpan x = Shown(m_left, m_width, parent->width());
+    const TSpan y = Shown(m_top, m_height, parent->height());
+    m_shownOffsetX = x.Start - m_left;
+    m_shownOffsetY = y.Start - m_top;
+    m_widget->setGeometry(int(x.Start), int(y.Start), int(x.Extent), int(y.Extent));
 }
 
 TPoint TControl::ToControlPixels(TPoint shown) const

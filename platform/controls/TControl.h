@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/controls/ControlInput.h"
 #include "platform/kernel/TEvent.h"
 #include "platform/logic/Cursors.h"
 
@@ -12,12 +11,14 @@
 #include <optional>
 
 class QWidget;
-class TForm;
+class TComponent;
 
 // What every placeable control adds to its Qt widget: signed bounds stored
 // exactly as set, an owner, a parent, event slots and a pointer shape.
 // Mouse events of the widget and of its inner widgets (a scroll area's
-// viewport and scroll bars) reach the slots in the control's own pixels.
+// viewport and scroll bars) reach the slots in the control's own pixels;
+// an event a slot takes is not also handled by the widget itself, so a
+// button pressed for the grips does not click.
 class TControl {
 public:
     TControl(const TControl&) = delete;
@@ -59,7 +60,7 @@ public:
     TObject* AsObject() const;
 
 protected:
-    TControl(TForm* Owner, QWidget* widget);
+    TControl(TComponent* Owner, QWidget* widget);
 
 private:
     struct InnerWidget {
@@ -69,7 +70,6 @@ private:
 
     QWidget* m_widget;
     QList<InnerWidget> m_inner;
-    TControlInput m_input;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/controls/TGroupBox.h"
 
-TGroupBox::TGroupBox(TForm* Owner)
+TGroupBox::TGroupBox(TComponent* Owner)
     : QGroupBox()
     , TControl(Owner, this)
 {

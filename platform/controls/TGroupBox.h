@@ -9,5 +9,5 @@
 // A frame with a caption, here empty.
 class TGroupBox : public QGroupBox, public TControl {
 public:
-    explicit TGroupBox(TForm* Owner);
+    explicit TGroupBox(TComponent* Owner);
 };

@@ -11,7 +11,7 @@ static QListWidget* ShowingIcons(QListWidget* view)
     return view;
 }
 
-TListView::TListView(TForm* Owner)
+TListView::TListView(TComponent* Owner)
     : QListWidget()
     , TControl(Owner, ShowingIcons(this))
 {

@@ -10,5 +10,5 @@
 // no columns and no header.
 class TListView : public QListWidget, public TControl {
 public:
-    explicit TListView(TForm* Owner);
+    explicit TListView(TComponent* Owner);
 };

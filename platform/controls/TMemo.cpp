@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/controls/TMemo.h"
 
-TMemo::TMemo(TForm* Owner)
+TMemo::TMemo(TComponent* Owner)
     : QPlainTextEdit()
     , TControl(Owner, this)
 {

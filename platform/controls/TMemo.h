@@ -9,5 +9,5 @@
 // A multi-line plain text edit.
 class TMemo : public QPlainTextEdit, public TControl {
 public:
-    explicit TMemo(TForm* Owner);
+    explicit TMemo(TComponent* Owner);
 };

@@ -23,13 +23,7 @@ TForm::TForm(TApplication*)
 
 TForm::~TForm()
 {
-    for (const QPointer<QWidget>& component : m_components)
-        delete component.data();
-}
-
-void TForm::InsertComponent(QWidget* component)
-{
-    m_components.emplace_back(component);
+    DestroyComponents();
 }
 
 void TForm::DoCreate()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/kernel/TComponent.h"
 #include "platform/kernel/TEvent.h"
 #include "platform/painting/FocusRectLayer.h"
 #include "platform/painting/TCanvas.h"
@@ -10,13 +11,12 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <vector>
-
 class TApplication;
 
 // A top-level window whose own mouse events, those of the part of the
-// client area no child covers, go to its event slots.
-class TForm : public QWidget {
+// client area no child covers, go to its event slots. It owns the
+// components created with it as their owner.
+class TForm : public QWidget, public TComponent {
 public:
     explicit TForm(TApplication* Owner);
     ~TForm() override;
@@ -32,10 +32,6 @@ public:
     // Outer bounds, frame included. Where the window system reports no
     // frame the client area takes the whole size.
     void SetOuterBounds(int left, int top, int width, int height);
-
-    // Components created with this form as owner and destroyed with it,
-    // whether or not they were ever given a parent.
-    void InsertComponent(QWidget* component);
 
     void DoCreate();
 
@@ -60,7 +56,6 @@ private:
 
     TFocusRectLayer m_focusRects;
     TCanvas m_canvas;
-    std::vector<QPointer<QWidget>> m_components;
     QPointer<QWindow> m_watchedWindow;
     QRect m_outerBounds;
     bool m_outerSizePending = false;

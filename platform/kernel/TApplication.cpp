@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/kernel/TApplication.h"
 
-#include "platform/forms/TForm.h"
 #include "platform/kernel/ExceptionDisplay.h"
 #include "platform/kernel/QtTranslations.h"
+
+#include <QWidget>
 
 TApplication* Application = nullptr;
 
@@ -30,7 +31,7 @@ void TApplication::Initialize()
     LoadQtTranslations(this);
 }
 
-void TApplication::AdoptForm(TForm* form)
+void TApplication::AdoptForm(QWidget* form)
 {
     m_forms.push_back(form);
     if (!m_mainForm)

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class TForm;
+class QWidget;
 
 // The one application object: it owns the forms, runs the loop, and shows
 // any exception that leaves an event handler, after which the loop goes on.
@@ -34,15 +34,15 @@ public:
     void Run();
     void ShowException(const Exception& E);
 
-    TForm* MainForm() const { return m_mainForm; }
+    QWidget* MainForm() const { return m_mainForm; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void AdoptForm(TForm* form);
+    void AdoptForm(QWidget* form);
 
-    std::vector<TForm*> m_forms;
-    TForm* m_mainForm = nullptr;
+    std::vector<QWidget*> m_forms;
+    QWidget* m_mainForm = nullptr;
 };
 
 extern TApplication* Application;

@@ -2,27 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/logic/Geometry.h"
+
 #include <QFlags>
 #include <QObject>
 
-#include <cstdint>
-
 using TObject = QObject;
-
-// Signed 32-bit client pixels, never normalised: Right may be left of Left.
-struct TPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
-struct TRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-    friend bool operator==(const TRect&, const TRect&) = default;
-};
 
 enum TMouseButton {
     mbLeft,

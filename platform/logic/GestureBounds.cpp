@@ -8,40 +8,21 @@
 
 namespace {
 
-struct Span {
-    std::int64_t start;
-    std::int64_t extent;
-};
-
-// One axis: the near edge at `start`, the far edge at `start + extent`.
-Span DragSpan(Span span, bool nearDragged, bool farDragged, std::int64_t delta)
+TSpan DragSpan(TSpan span, bool nearDragged, bool farDragged, std::int64_t delta)
 {
     if (nearDragged && farDragged)
-        return { span.start + delta, span.extent };
-    const std::int64_t floor = std::min<std::int64_t>(span.extent, 0);
+        return { span.Start + delta, span.Extent };
+    const std::int64_t floor = std::min<std::int64_t>(span.Extent, 0);
     if (farDragged)
-        return { span.start, std::max(span.extent + delta, floor) };
+        return { span.Start, std::max(span.Extent + delta, floor) };
     if (nearDragged) {
-        const std::int64_t extent = std::max(span.extent - delta, floor);
-        return { span.start + (span.extent - extent), extent };
+        const std::int64_t extent = std::max(span.Extent - delta, floor);
+        return { span.Start + (span.Extent - extent), extent };
     }
     return span;
 }
 
 } // namespace
-
-std::optional<TDraggedEdges> DraggedEdgesOf(std::uint32_t command)
-{
-    // The low four bits carry the hit-test code or the edge value.
-    constexpr std::uint32_t commandBits = ~std::uint32_t { 0xF };
-    if ((command & commandBits) == SC_MOVE)
-        return TDraggedEdges { .Left = true, .Top = true, .Right = true, .Bottom = true };
-    if ((command & commandBits) != SC_SIZE)
-        return std::nullopt;
-    if (const TSizingDirection* direction = SizingDirectionOfEdge(command - SC_SIZE))
-        return direction->Dragged;
-    return std::nullopt;
-}
 
 TBounds DraggedBounds(const TBounds& start, const TDraggedEdges& edges, std::int64_t dx, std::int64_t dy)
 {
@@ -49,7 +30,7 @@ TBounds DraggedBounds(const TBounds& start, const TDraggedEdges& edges, std::int
     constexpr std::int64_t reach = std::int64_t { 1 } << 34;
     dx = std::clamp(dx, -reach, reach);
     dy = std::clamp(dy, -reach, reach);
-    const Span x = DragSpan({ start.Left, start.Width }, edges.Left, edges.Right, dx);
-    const Span y = DragSpan({ start.Top, start.Height }, edges.Top, edges.Bottom, dy);
-    return { SaturatedInt32(x.start), SaturatedInt32(y.start), SaturatedInt32(x.extent), SaturatedInt32(y.extent) };
+    const TSpan x = DragSpan({ start.Left, start.Width }, edges.Left, edges.Right, dx);
+    const TSpan y = DragSpan({ start.Top, start.Height }, edges.Top, edges.Bottom, dy);
+    return { SaturatedInt32(x.Start), SaturatedInt32(y.Start), SaturatedInt32(x.Extent), SaturatedInt32(y.Extent) };
 }

@@ -16,3 +16,10 @@ constexpr std::int32_t SaturatedInt32(Number value)
     constexpr Number high = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::clamp(value, low, high));
 }
+
+// The difference of two signed 32-bit coordinates does not always fit in
+// 32 bits; computed wide, it saturates instead of overflowing.
+constexpr std::int32_t SaturatingDifference(std::int32_t to, std::int32_t from)
+{
+    return SaturatedInt32(std::int64_t { to } - std::int64_t { from });
+}

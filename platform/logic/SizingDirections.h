@@ -6,6 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+// The system command that runs an interactive move or resize, its numbers,
+// and the eight directions a control is sized in: the one place that
+// encodes the command word and decodes it.
 
 // Which edges an interactive gesture drags; all four for a move.
 struct TDraggedEdges {
@@ -15,6 +20,9 @@ struct TDraggedEdges {
     bool Bottom = false;
     friend bool operator==(const TDraggedEdges&, const TDraggedEdges&) = default;
 };
+
+// The message that carries a system command.
+constexpr unsigned WM_SYSCOMMAND = 0x0112;
 
 // System commands that start an interactive gesture. A size command is
 // SC_SIZE plus the edge value of a direction below.
@@ -37,11 +45,12 @@ constexpr std::uint32_t WMSZ_BOTTOMLEFT = 7;
 constexpr std::uint32_t WMSZ_BOTTOMRIGHT = 8;
 
 // One of the eight directions a control is sized in: its edge value, the
-// edges it drags and the pointer that shows it.
+// edges it drags, the pointer that shows it, and the command that starts it.
 struct TSizingDirection {
     std::uint32_t Edge;
     TDraggedEdges Dragged;
     TCursor Cursor;
+    constexpr std::uint32_t Command() const { return SC_SIZE + Edge; }
 };
 
 inline constexpr std::array<TSizingDirection, 8> SizingDirections { {
@@ -65,12 +74,30 @@ constexpr const TSizingDirection* SizingDirectionOfEdge(std::uint32_t edge)
     return nullptr;
 }
 
-// The direction that drags exactly these edges, or none (a move drags all four).
-constexpr const TSizingDirection* SizingDirectionDragging(const TDraggedEdges& edges)
-{
-    for (const TSizingDirection& direction : SizingDirections) {
-        if (direction.Dragged == edges)
-            return &direction;
+// The gesture a command starts: sizing in one direction, or a move.
+struct TSizeMoveCommand {
+    // The direction a size command sizes in; none for a move.
+    const TSizingDirection* Sizing = nullptr;
+
+    constexpr TDraggedEdges Dragged() const
+    {
+        return Sizing ? Sizing->Dragged : TDraggedEdges { .Left = true, .Top = true, .Right = true, .Bottom = true };
     }
-    return nullptr;
+    friend bool operator==(const TSizeMoveCommand&, const TSizeMoveCommand&) = default;
+};
+
+// SC_MOVE with any hit-test code in its low four bits moves the whole
+// control; SC_SIZE plus an edge value sizes it in that edge's direction.
+// Other codes start no gesture.
+constexpr std::optional<TSizeMoveCommand> DecodeSizeMoveCommand(std::uint32_t command)
+{
+    // The low four bits carry the hit-test code or the edge value.
+    constexpr std::uint32_t commandBits = ~std::uint32_t { 0xF };
+    if ((command & commandBits) == SC_MOVE)
+        return TSizeMoveCommand {};
+    if ((command & commandBits) != SC_SIZE)
+        return std::nullopt;
+    if (const TSizingDirection* direction = SizingDirectionOfEdge(command - SC_SIZE))
+        return TSizeMoveCommand { direction };
+    return std::nullopt;
 }

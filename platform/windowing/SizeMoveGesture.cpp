@@ -13,60 +13,45 @@
 
 #include <cmath>
 
-namespace {
-
-TControl* ControlOf(QWidget* window)
-{
-    return dynamic_cast<TControl*>(window);
-}
-
-// A move keeps the pointer it has; sizing shows the direction's.
-std::optional<Qt::CursorShape> SizingShape(const TDraggedEdges& edges)
-{
-    if (const TSizingDirection* direction = SizingDirectionDragging(edges))
-        return ToQtCursorShape(direction->Cursor);
-    return std::nullopt;
-}
-
-} // namespace
-
 void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
 {
-    const std::optional<TDraggedEdges> edges = DraggedEdgesOf(command);
+    const std::optional<TSizeMoveCommand> decoded = DecodeSizeMoveCommand(command);
+    auto* control = dynamic_cast<TControl*>(window);
     const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
     // Without a button held there is no release to wait for.
-    if (!edges || !ControlOf(window) || buttons == Qt::NoButton)
+    if (!decoded || !control || buttons == Qt::NoButton)
         return;
 
-    TSizeMoveGesture gesture(window, *edges, buttons);
-    const std::optional<Qt::CursorShape> shape = SizingShape(*edges);
-    if (shape)
-        QGuiApplication::setOverrideCursor(*shape);
+    TSizeMoveGesture gesture(control, *decoded, buttons);
+    // A move keeps the pointer it has; sizing shows the direction's.
+    const TSizingDirection* sizing = gesture.m_command.Sizing;
+    if (sizing)
+        QGuiApplication::setOverrideCursor(ToQtCursorShape(sizing->Cursor));
     qApp->installEventFilter(&gesture);
     gesture.m_loop.exec();
     qApp->removeEventFilter(&gesture);
-    if (shape)
+    if (sizing)
         QGuiApplication::restoreOverrideCursor();
 }
 
-TSizeMoveGesture::TSizeMoveGesture(QWidget* window, TDraggedEdges edges, Qt::MouseButtons buttons)
-    : m_window(window)
-    , m_edges(edges)
+TSizeMoveGesture::TSizeMoveGesture(TControl* control, TSizeMoveCommand command, Qt::MouseButtons buttons)
+    : m_control(control)
+    , m_window(control->Handle())
+    , m_start { control->Left(), control->Top(), control->Width(), control->Height() }
+    , m_command(command)
     , m_origin(LastMessagePos())
     , m_buttons(buttons)
 {
-    const TControl* control = ControlOf(window);
-    m_start = { control->Left(), control->Top(), control->Width(), control->Height() };
 }
 
 void TSizeMoveGesture::Follow(QPointF globalPosition)
 {
-    TControl* control = m_window ? ControlOf(m_window) : nullptr;
-    if (!control)
+    if (!m_window)
         return;
     const QPointF delta = globalPosition - m_origin;
-    const TBounds bounds = DraggedBounds(m_start, m_edges, std::llround(delta.x()), std::llround(delta.y()));
-    control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    const TBounds bounds
+        = DraggedBounds(m_start, m_command.Dragged(), std::llround(delta.x()), std::llround(delta.y()));
+    m_control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
 void TSizeMoveGesture::Finish()
@@ -77,8 +62,8 @@ void TSizeMoveGesture::Finish()
 
 void TSizeMoveGesture::Cancel()
 {
-    if (TControl* control = m_window ? ControlOf(m_window) : nullptr)
-        control->SetBounds(m_start.Left, m_start.Top, m_start.Width, m_start.Height);
+    if (m_window)
+        m_control->SetBounds(m_start.Left, m_start.Top, m_start.Width, m_start.Height);
     Finish();
 }
 

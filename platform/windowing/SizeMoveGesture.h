@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class QWidget;
+class TControl;
 
 // The interactive move or resize of a placed control: from the press it
 // follows the pointer live, in a loop of its own, until the button that
@@ -24,14 +25,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TSizeMoveGesture(QWidget* window, TDraggedEdges edges, Qt::MouseButtons buttons);
+    TSizeMoveGesture(TControl* control, TSizeMoveCommand command, Qt::MouseButtons buttons);
     void Follow(QPointF globalPosition);
     void Finish();
     void Cancel();
 
+    // The control is found once, at the press; its widget tells whether it
+    // is still there.
+    TControl* m_control;
     QPointer<QWidget> m_window;
     TBounds m_start;
-    TDraggedEdges m_edges;
+    TSizeMoveCommand m_command;
     QPointF m_origin;
     Qt::MouseButtons m_buttons;
     QEventLoop m_loop;

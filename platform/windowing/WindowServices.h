@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/logic/SizingDirections.h"
+
 #include <cstdint>
 
 class QWidget;
@@ -20,8 +22,6 @@ int OutstandingDCs();
 
 // Ends any mouse grab, so that the gesture that follows gets the pointer.
 void ReleaseCapture();
-
-constexpr unsigned WM_SYSCOMMAND = 0x0112;
 
 // Understands WM_SYSCOMMAND with a move or size code: runs the interactive
 // move or resize of the window, a child control, until the button that

@@ -84,8 +84,9 @@ run_case() { # label args...
 # Bytes 1..255 from bash's generator, seeded so every run is the same.
 RANDOM=20260218
 random_bytes() { # count
-    local s= ch
+    local s='' ch
     for ((i = 0; i < $1; i++)); do
+        # shellcheck disable=SC2059 # the format is the point: the escape that makes one byte
         printf -v ch "\\$(printf %03o $((RANDOM % 255 + 1)))"
         s+=$ch
     done

@@ -87,6 +87,7 @@ x11_uses=$(grep -rnE --exclude=FrameExtents.cpp \
     "$root/app" "$root/design" "$root/platform" 2>/dev/null || true)
 if [[ -n $x11_uses ]]; then
     fail "the sources call X11 or XCB directly:"
+    # shellcheck disable=SC2001 # indents every line of the list, the first included
     sed 's/^/    /' <<<"$x11_uses" >&2
 else
     echo "e2e: ok   no X11 or XCB use in app/, design/ or platform/ but platform/forms/FrameExtents.cpp"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
-#include "design/BoundsArithmetic.h"
+#include "platform/logic/Saturate.h"
 
 #include <gtest/gtest.h>
 
