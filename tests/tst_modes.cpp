@@ -67,6 +67,8 @@ private slots:
     void buttonPlacedAfterReturningToEditIsLikeTheOthers();
     void messageBoxIsModal();
     void useModeControlsAreOrdinary();
+    void tabLeavesAMemo_data();
+    void tabLeavesAMemo();
 };
 
 void ModesTest::wiringFollowsEverySwitch_data()
@@ -303,6 +305,46 @@ void ModesTest::useModeControlsAreOrdinary()
     }),
         1);
     QVERIFY(downWhilePressed);
+}
+
+void ModesTest::tabLeavesAMemo_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("focus"); // the placed control focused afterwards
+
+    const Qt::KeyboardModifiers none;
+    // Shift turns Tab into Backtab on the way from the keyboard.
+    QTest::newRow("Tab") << Qt::Key_Tab << none << 2;
+    QTest::newRow("Ctrl+Tab") << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ControlModifier) << 2;
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+    QTest::newRow("Ctrl+Shift+Tab") << Qt::Key_Backtab << (Qt::ControlModifier | Qt::ShiftModifier) << 0;
+}
+
+// Tab is for moving the focus on, as everywhere else on the window; the
+// memo keeps Return for its lines.
+void ModesTest::tabLeavesAMemo()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, focus);
+
+    auto form = ShowNewForm1();
+    PlaceControl(*form, "TButton", QRect(40, 100, 100, 40));
+    TControl* memo = PlaceControl(*form, "TMemo", QRect(180, 100, 150, 100));
+    PlaceControl(*form, "TButton", QRect(360, 100, 100, 40));
+    ChooseMode(*form, dmUse);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* edit = static_cast<QPlainTextEdit*>(memo->Handle());
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CenterOf(*form, memo));
+    QVERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    QTest::keyClick(edit, key, modifiers);
+    QCOMPARE(QApplication::focusWidget(), PlacedControl(*form, focus)->Handle());
+    QCOMPARE(edit->toPlainText(), QStringLiteral("ab\n"));
 }
 
 FORMSKETCH_TEST_MAIN(ModesTest)

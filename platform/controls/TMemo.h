@@ -10,4 +10,7 @@
 class TMemo : public QPlainTextEdit, public TControl {
 public:
     explicit TMemo(TForm* Owner);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
