@@ -55,6 +55,8 @@ private slots:
     void cursorStaysAfterThePointerLeaves();
     void gestureMovesOrResizes_data();
     void gestureMovesOrResizes();
+    void gestureKeepsTheGrabbedPixelInTheClientArea_data();
+    void gestureKeepsTheGrabbedPixelInTheClientArea();
     void escapeRestoresTheBounds();
     void sizeOfTheMomentCounts();
     void releaseAloneChangesNothing();
@@ -187,6 +189,54 @@ void GripsTest::gestureMovesOrResizes()
     QCOMPARE(BoundsOf(bystander), (TBounds { 450, 250, 80, 60 }));
     QVERIFY(form->Canvas()->FocusRects().isEmpty());
     QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 2);
+}
+
+void GripsTest::gestureKeepsTheGrabbedPixelInTheClientArea_data()
+{
+    QTest::addColumn<QPoint>("at"); // in the control's pixels
+    QTest::addColumn<QPoint>("travel"); // far beyond the client area
+    QTest::addColumn<QPoint>("held"); // where the pointer counts, in the client area
+    QTest::addColumn<TBounds>("bounds"); // afterwards
+
+    // The client area is made 600 x 400: its last pixel is (599, 399).
+    const QPoint moveAt(50, 25); // at (250, 175) in the client area
+    QTest::newRow("move, up and left") << moveAt << QPoint(-1000, -1000) << QPoint(0, 0) << TBounds { -50, -25, 100, 50 };
+    QTest::newRow("move, up and right") << moveAt << QPoint(1000, -1000) << QPoint(599, 0) << TBounds { 549, -25, 100, 50 };
+    QTest::newRow("move, down and left") << moveAt << QPoint(-1000, 1000) << QPoint(0, 399) << TBounds { -50, 374, 100, 50 };
+    QTest::newRow("move, down and right") << moveAt << QPoint(1000, 1000) << QPoint(599, 399) << TBounds { 549, 374, 100, 50 };
+    QTest::newRow("left edge") << QPoint(1, 25) << QPoint(-1000, 0) << QPoint(0, 175) << TBounds { -1, 150, 301, 50 };
+    QTest::newRow("top edge") << QPoint(50, 0) << QPoint(0, -1000) << QPoint(250, 0) << TBounds { 200, 0, 100, 200 };
+    QTest::newRow("right edge") << QPoint(97, 25) << QPoint(1000, 0) << QPoint(599, 175) << TBounds { 200, 150, 402, 50 };
+    QTest::newRow("bottom edge") << QPoint(50, 48) << QPoint(0, 1000) << QPoint(250, 399) << TBounds { 200, 150, 100, 251 };
+    QTest::newRow("top-left") << QPoint(2, 2) << QPoint(-1000, -1000) << QPoint(0, 0) << TBounds { -2, -2, 302, 202 };
+    QTest::newRow("top-right") << QPoint(98, 1) << QPoint(1000, -1000) << QPoint(599, 0) << TBounds { 200, -1, 401, 201 };
+    QTest::newRow("bottom-left") << QPoint(2, 48) << QPoint(-1000, 1000) << QPoint(0, 399) << TBounds { -2, 150, 302, 251 };
+    QTest::newRow("bottom-right") << QPoint(99, 49) << QPoint(1000, 1000) << QPoint(599, 399) << TBounds { 200, 150, 400, 250 };
+}
+
+// However far out the pointer goes, the gesture follows it only as far as
+// the client area's edge, so the pixel the user grabbed stays in the
+// window; a press there takes the control up again and brings it back.
+void GripsTest::gestureKeepsTheGrabbedPixelInTheClientArea()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QPoint, travel);
+    QFETCH(QPoint, held);
+    QFETCH(TBounds, bounds);
+
+    auto form = ShowNewForm1();
+    form->resize(600, 400);
+    TControl* control = PlaceControl(*form, "TButton", Placed);
+    TBounds boundsDuring;
+    DriveGesture(*form, control, { at, at + travel, Qt::LeftButton, {}, [&] { boundsDuring = BoundsOf(control); } });
+    QCOMPARE(boundsDuring, bounds);
+    QCOMPARE(BoundsOf(control), bounds);
+
+    // QTest takes (0, 0) for the window's centre: press the pixel beside it.
+    const QPoint pressed = held.isNull() ? QPoint(1, 1) : held;
+    const QPoint grabbed = control->Handle()->mapFrom(form.get(), pressed);
+    DriveGesture(*form, control, { grabbed, grabbed + (Placed.topLeft() + at - held) });
+    QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 100, 50 }));
 }
 
 void GripsTest::escapeRestoresTheBounds()

@@ -5,6 +5,7 @@
 
 #include "platform/forms/TPanel.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRadioButton>
@@ -42,6 +43,9 @@ private slots:
     void focusFollowsTabOrder();
     void arrowKeysMoveTheCheckWithinAGroup();
     void paletteAndModeAreIndependentGroups();
+    void paletteAnswersAnywhereInItsBounds_data();
+    void paletteAnswersAnywhereInItsBounds();
+    void paletteReportsItsBoundsToAccessibility();
     void panelFollowsTheWindowWidthOnly();
     void registryIsCreatedEmpty();
     void modeSelectorHasRoomForItsItems();
@@ -185,6 +189,69 @@ void LayoutTest::paletteAndModeAreIndependentGroups()
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->Rdo_Groupbox->mapTo(form.get(), QPoint(6, 8)));
     QCOMPARE(form->Rdg_Mode->ItemIndex(), int(dmUse));
     QVERIFY(form->Rdo_Groupbox->Checked() && !form->Rdo_Button->Checked());
+}
+
+void LayoutTest::paletteAnswersAnywhereInItsBounds_data()
+{
+    QTest::addColumn<QPoint>("at"); // in the strip's pixels
+    // The palette button (left to right) checked afterwards; -1: the one
+    // checked before stays.
+    QTest::addColumn<int>("checked");
+
+    // Each button spans 113 columns from its left edge; where two overlap,
+    // the one created later lies on top.
+    QTest::newRow("버튼, indicator") << QPoint(206, 24) << 0;
+    QTest::newRow("버튼, right of its caption") << QPoint(255, 24) << 0;
+    QTest::newRow("버튼, top row") << QPoint(280, 16) << 0;
+    QTest::newRow("버튼, bottom row") << QPoint(280, 32) << 0;
+    QTest::newRow("버튼, last column clear of ListView") << QPoint(303, 24) << 0;
+    QTest::newRow("ListView over 버튼, first column") << QPoint(304, 24) << 1;
+    QTest::newRow("ListView over 버튼, last column") << QPoint(312, 24) << 1;
+    QTest::newRow("ListView, right of its caption") << QPoint(385, 24) << 1;
+    QTest::newRow("ListView, last column clear of Memo") << QPoint(407, 24) << 1;
+    QTest::newRow("Memo over ListView, first column") << QPoint(408, 24) << 2;
+    QTest::newRow("Memo over ListView, last column") << QPoint(416, 24) << 2;
+    QTest::newRow("Memo, right of its caption") << QPoint(490, 24) << 2;
+    QTest::newRow("Memo, last column clear of GroupBox") << QPoint(503, 24) << 2;
+    QTest::newRow("GroupBox over Memo, first column") << QPoint(504, 24) << 3;
+    QTest::newRow("GroupBox over Memo, last column") << QPoint(520, 24) << 3;
+    QTest::newRow("GroupBox, right of its caption") << QPoint(595, 24) << 3;
+    QTest::newRow("GroupBox, last column") << QPoint(616, 24) << 3;
+    QTest::newRow("left of 버튼") << QPoint(199, 24) << -1;
+    QTest::newRow("right of GroupBox") << QPoint(617, 24) << -1;
+    QTest::newRow("above the row") << QPoint(280, 15) << -1;
+    QTest::newRow("below the row") << QPoint(280, 33) << -1;
+}
+
+// A click anywhere in a palette button's laid-out bounds checks it, not
+// only one on its indicator or caption.
+void LayoutTest::paletteAnswersAnywhereInItsBounds()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, checked);
+
+    auto form = ShowNewForm1();
+    const QList<TRadioButton*> palette = PaletteButtons(*form);
+    // Some other button checked first, so that a click that does nothing shows.
+    const int before = checked == 0 ? 3 : 0;
+    palette[before]->SetChecked(true);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->Panel1->mapTo(form.get(), at));
+    const int want = checked < 0 ? before : checked;
+    for (int index = 0; index < palette.size(); ++index)
+        QCOMPARE(palette[index]->Checked(), index == want);
+}
+
+// A screen reader (and anything that clicks where it says) is told the
+// bounds that answer a click.
+void LayoutTest::paletteReportsItsBoundsToAccessibility()
+{
+    auto form = ShowNewForm1();
+    for (TRadioButton* button : PaletteButtons(*form)) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::RadioButton);
+        QCOMPARE(accessible->rect(), QRect(button->mapToGlobal(QPoint(0, 0)), QSize(113, 17)));
+    }
 }
 
 void LayoutTest::panelFollowsTheWindowWidthOnly()

@@ -67,6 +67,10 @@ private slots:
     void buttonPlacedAfterReturningToEditIsLikeTheOthers();
     void messageBoxIsModal();
     void useModeControlsAreOrdinary();
+    void tabLeavesAMemo_data();
+    void tabLeavesAMemo();
+    void returnClicksAFocusedButton_data();
+    void returnClicksAFocusedButton();
 };
 
 void ModesTest::wiringFollowsEverySwitch_data()
@@ -303,6 +307,99 @@ void ModesTest::useModeControlsAreOrdinary()
     }),
         1);
     QVERIFY(downWhilePressed);
+}
+
+void ModesTest::tabLeavesAMemo_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("focus"); // the placed control focused afterwards
+
+    const Qt::KeyboardModifiers none;
+    // Shift turns Tab into Backtab on the way from the keyboard.
+    QTest::newRow("Tab") << Qt::Key_Tab << none << 2;
+    QTest::newRow("Ctrl+Tab") << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ControlModifier) << 2;
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+    QTest::newRow("Ctrl+Shift+Tab") << Qt::Key_Backtab << (Qt::ControlModifier | Qt::ShiftModifier) << 0;
+}
+
+// Tab is for moving the focus on, as everywhere else on the window; the
+// memo keeps Return for its lines.
+void ModesTest::tabLeavesAMemo()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, focus);
+
+    auto form = ShowNewForm1();
+    PlaceControl(*form, "TButton", QRect(40, 100, 100, 40));
+    TControl* memo = PlaceControl(*form, "TMemo", QRect(180, 100, 150, 100));
+    PlaceControl(*form, "TButton", QRect(360, 100, 100, 40));
+    ChooseMode(*form, dmUse);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* edit = static_cast<QPlainTextEdit*>(memo->Handle());
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CenterOf(*form, memo));
+    QVERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    QTest::keyClick(edit, key, modifiers);
+    QCOMPARE(QApplication::focusWidget(), PlacedControl(*form, focus)->Handle());
+    QCOMPARE(edit->toPlainText(), QStringLiteral("ab\n"));
+}
+
+void ModesTest::returnClicksAFocusedButton_data()
+{
+    QTest::addColumn<DesignMode>("mode");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("repeats"); // auto-repeated presses while the key is held
+    QTest::addColumn<int>("boxes");
+
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+    QTest::newRow("use, Space") << dmUse << Qt::Key_Space << none << 0 << 1;
+    QTest::newRow("use, Return") << dmUse << Qt::Key_Return << none << 0 << 1;
+    QTest::newRow("use, Enter") << dmUse << Qt::Key_Enter << keypad << 0 << 1;
+    QTest::newRow("use, Return held") << dmUse << Qt::Key_Return << none << 3 << 1;
+    QTest::newRow("edit, Space") << dmEdit << Qt::Key_Space << none << 0 << 0;
+    QTest::newRow("edit, Return") << dmEdit << Qt::Key_Return << none << 0 << 0;
+    QTest::newRow("edit, Enter") << dmEdit << Qt::Key_Enter << keypad << 0 << 0;
+}
+
+// Return clicks a focused push button as Space does, outside a dialog too:
+// in Use mode that is the message, once per key press; in Edit mode a
+// button answers no click.
+void ModesTest::returnClicksAFocusedButton()
+{
+    QFETCH(DesignMode, mode);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, repeats);
+    QFETCH(int, boxes);
+
+    auto form = ShowNewForm1();
+    QWidget* button = PlaceControl(*form, "TButton", QRect(40, 100, 100, 40))->Handle();
+    ChooseMode(*form, mode);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+
+    QStringList texts;
+    const int opened = DismissModalBoxes(
+        [&] {
+            QTest::keyPress(button, key, modifiers);
+            for (int repeat = 0; repeat < repeats; ++repeat) {
+                QKeyEvent again(QEvent::KeyPress, key, modifiers, QString(), true);
+                QApplication::sendEvent(button, &again);
+            }
+            QTest::keyRelease(button, key, modifiers);
+        },
+        [&](QMessageBox* box) { texts << box->text(); });
+    QCOMPARE(opened, boxes);
+    QCOMPARE(texts, QStringList(boxes, Message));
 }
 
 FORMSKETCH_TEST_MAIN(ModesTest)

@@ -10,4 +10,7 @@
 class TButton : public QPushButton, public TControl {
 public:
     explicit TButton(TComponent* Owner);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -2,8 +2,27 @@
 // SPDX-License-Identifier: MIT
 #include "platform/controls/TMemo.h"
 
+#include <QKeyEvent>
+
 TMemo::TMemo(TComponent* Owner)
     : QPlainTextEdit()
     , TControl(Owner, this)
 {
+    // A memo leaves Tab to the window, for moving the focus; Return still
+    // breaks the line.
+    setTabChangesFocus(true);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event)
+{
+    // Qt moves the focus only for Tab without Ctrl, and a text edit that
+    // leaves Tab alone swallows Ctrl+Tab; here it moves the focus too.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::ShiftModifier;
+    if (tab && modifiers == Qt::ControlModifier) {
+        const bool backwards = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        focusNextPrevChild(!backwards);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }

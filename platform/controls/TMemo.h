@@ -10,4 +10,7 @@
 class TMemo : public QPlainTextEdit, public TControl {
 public:
     explicit TMemo(TComponent* Owner);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

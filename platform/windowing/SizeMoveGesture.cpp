@@ -5,6 +5,7 @@
 #include "platform/controls/CursorShape.h"
 #include "platform/controls/TControl.h"
 #include "platform/kernel/MouseInput.h"
+#include "platform/logic/PointerConfinement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -48,7 +49,16 @@ void TSizeMoveGesture::Follow(QPointF globalPosition)
 {
     if (!m_window)
         return;
-    const QPointF delta = globalPosition - m_origin;
+    // The windowing system holds the pointer of a child window's move or
+    // resize inside the parent's client area, so the pixel the user
+    // grabbed never leaves the window and the control stays in reach.
+    QPointF held = globalPosition;
+    if (QWidget* parent = m_window->parentWidget()) {
+        const QPointF local = parent->mapFromGlobal(globalPosition);
+        held = parent->mapToGlobal(
+            QPointF(ConfinedToClient(local.x(), parent->width()), ConfinedToClient(local.y(), parent->height())));
+    }
+    const QPointF delta = held - m_origin;
     const TBounds bounds
         = DraggedBounds(m_start, m_command.Dragged(), std::llround(delta.x()), std::llround(delta.y()));
     m_control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
