@@ -69,7 +69,7 @@ export DESTDIR="$work/stage"
 for block in "${blocks[@]}"; do
     echo "by-hand: running, in a fresh copy of the tree:"
     # shellcheck disable=SC2001  # every line of the block, indented
-    sed 's/^/    /' <<<"$block"
+    sed 's/^/    /' <<<"${block%$'\n'}"
     if ! (cd "$copy" && bash -euo pipefail -c "$block") >>"$work/by-hand.log" 2>&1; then
         tail -n 30 "$work/by-hand.log" | sed 's/^/    /' >&2
         fail "the README's lines failed"
