@@ -307,14 +307,28 @@ fi
 # --- the archive's own checks ----------------------------------------------------
 
 # Every tag lintian has, experimental and pedantic ones included; its
-# "N:" lines only explain the tags.
+# "N:" lines only explain the tags. One is let through where it cannot be
+# helped: lintian runs `appstreamcli validate-tree`, for which AppStream 1.0
+# counts a missing homepage as a warning; where that is all it finds and
+# the project has no homepage, lintian's warning says no more than that.
 lintian -EvIL +pedantic "$deb" >"$work/lintian.log" 2>&1 || true
-if tags=$(grep -E '^[EWIPXO]: ' "$work/lintian.log"); then
-    fail "lintian -EvIL +pedantic: $tags"
-elif grep -q '^[^N]' <(grep -v '^running with root privileges' "$work/lintian.log"); then
+lintian_label="lintian -EvIL +pedantic $(lintian --version | sed 's/^Lintian v//')"
+allowed_tag=
+if ! grep -q '<url type="homepage">' "$metainfo" &&
+    ! appstreamcli validate-tree --no-net --no-color "$root" >"$work/validate-tree.log" 2>&1 &&
+    [[ $(sed -n 's/^ *[EWIP]: [^:]*:[^:]*: //p' "$work/validate-tree.log") == url-homepage-missing ]]; then
+    allowed_tag="W: formsketch: appstream-metadata-validation-failed"
+fi
+tags=$(grep -E '^[EWIPXO]: ' "$work/lintian.log" || true)
+unexpected_tags=$(grep -vxF "$allowed_tag${allowed_tag:+ Problems reported by \"appstreamcli validate-tree\".}" <<<"$tags" || true)
+if [[ -n $unexpected_tags ]]; then
+    fail "$lintian_label: $tags"
+elif grep -q '^[^N]' <(grep -v -e '^running with root privileges' -e '^[EWIPXO]: ' "$work/lintian.log"); then
     fail "lintian did not run: $(cat "$work/lintian.log")"
+elif [[ -n $tags ]]; then
+    ok "$lintian_label: only appstream-metadata-validation-failed, for the missing homepage alone"
 else
-    ok "lintian -EvIL +pedantic $(lintian --version | sed 's/^Lintian v//'): no tags"
+    ok "$lintian_label: no tags"
 fi
 
 # Every hardening feature this system can give a program.
