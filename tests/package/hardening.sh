@@ -46,10 +46,11 @@ while IFS=: read -r feature verdict; do
     esac
 done < <(sed -n 's/^\( [^:]*\): \(.*\)/\1:\2/p' <<<"$report")
 
+# The five every Debian release has checked, in case one goes unreported.
 for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
     "Read-only relocations" "Immediate binding"; do
-    if ! grep -q "^ $feature: yes" <<<"$report"; then
-        echo "hardening: FAIL: hardening-check did not report \"$feature: yes\": $report" >&2
+    if ! grep -q "^ $feature: " <<<"$report"; then
+        echo "hardening: FAIL: hardening-check said nothing of $feature: $report" >&2
         failures=$((failures + 1))
     fi
 done
