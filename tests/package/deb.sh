@@ -3,11 +3,14 @@
 # SPDX-License-Identifier: MIT
 #
 # Makes the .deb from an already-built tree and checks it the way a user's
-# system would see it: apt can resolve its dependencies, it holds everything
-# a desktop needs to list and show the program, and the program it unpacks
-# starts, shows Form1 and exits cleanly when that window is closed. Nothing
-# is installed: apt only simulates, and the package is unpacked into a
-# temporary folder that is removed afterwards (kept, and printed, on failure).
+# system and the archive's own checks would see it: apt can resolve its
+# dependencies, which name the package of every library the program links;
+# lintian finds nothing to say; the program has every hardening feature; it
+# holds everything a desktop needs to list and show the program, its licence
+# and its changelog; and the program it unpacks starts, shows Form1 and
+# exits cleanly when that window is closed. Nothing is installed: apt only
+# simulates, and the package is unpacked into a temporary folder that is
+# removed afterwards (kept, and printed, on failure).
 #
 #   tests/package/deb.sh BUILD_DIR
 set -euo pipefail
@@ -20,8 +23,9 @@ if [[ -z ${FORMSKETCH_DEB_INSIDE:-} ]]; then
     FORMSKETCH_DEB_INSIDE=1 exec "$here/../../scripts/xvfb-session" "$here/$(basename "$0")" "$build"
 fi
 
-for tool in cpack dpkg dpkg-deb dpkg-shlibdeps apt-get file gzip groff \
-    desktop-file-validate appstreamcli xdotool xprop timeout python3; do
+for tool in cpack cmake dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog apt-get file gzip \
+    groff man mandoc lintian hardening-check readelf ldd desktop-file-validate appstreamcli \
+    xdotool xprop timeout python3; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "deb: FAIL: $tool not found; install the test packages with: scripts/deps test" >&2
         exit 1
@@ -65,8 +69,12 @@ trap finish EXIT
 
 # --- make the package ---------------------------------------------------------
 
+# The project has no address of its own, so a packager names themselves; a
+# name in the domain kept for examples stands in for one.
+maintainer="formsketch package test <package-test@example.org>"
 # -B keeps cpack's staging out of the build tree.
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" \
+    -D CPACK_DEBIAN_PACKAGE_MAINTAINER="$maintainer" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log" >&2
     fail "cpack -G DEB failed"
     exit 1
@@ -92,13 +100,11 @@ echo "deb: Depends: $depends"
 [[ $(field Package) == formsketch ]] || fail "Package is \"$(field Package)\", want formsketch"
 [[ $(field Architecture) == "$arch" ]] || fail "Architecture is \"$(field Architecture)\", want $arch"
 [[ $(field Section) == devel ]] || fail "Section is \"$(field Section)\", want devel"
-[[ $(field Maintainer) == "formsketch contributors" ]] ||
-    fail "Maintainer is \"$(field Maintainer)\", want \"formsketch contributors\""
-# Two packages named outright (the fonts and Qt's translations), the rest
-# found by dpkg-shlibdeps from what the program links: without them apt
-# would install it with no Qt at all.
+[[ $(field Maintainer) == "$maintainer" ]] ||
+    fail "Maintainer is \"$(field Maintainer)\", want \"$maintainer\""
+# Two packages named outright (the fonts and Qt's translations).
 depends_names=$(sed 's/([^)]*)//g; s/ //g; s/[,|]/\n/g' <<<"$depends")
-for need in fonts-noto-cjk qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for need in fonts-noto-cjk qt6-translations-l10n; do
     grep -Fxq "$need" <<<"$depends_names" || fail "Depends does not name $need"
 done
 
@@ -118,6 +124,39 @@ fi
 
 root="$work/root"
 dpkg-deb --extract "$deb" "$root"
+exe="$root/usr/bin/formsketch"
+
+# Prints the package that holds PATH, under any of the names a merged /usr
+# gives it.
+owner_of() {
+    local candidate
+    for candidate in "$1" "$(realpath "$1")" "${1#/usr}"; do
+        if dpkg-query --search "$candidate" >"$work/owner" 2>/dev/null; then
+            sed -n '1s/:.*//p' "$work/owner"
+            return
+        fi
+    done
+}
+# The rest of Depends is dpkg-shlibdeps' reading of what the program links.
+# Whatever a release calls the package of a library (Debian 13 renamed
+# Qt's core to libqt6core6t64), the one that holds the library here must be
+# named: without it apt would install the program with no Qt at all.
+qt_core_package=
+while read -r soname path; do
+    package=$(owner_of "$path")
+    if [[ -z $package ]]; then
+        fail "no installed package holds $path, which the program links ($soname)"
+        continue
+    fi
+    [[ $soname == libQt6Core.so.* ]] && qt_core_package=$package
+    if grep -Fxq "$package" <<<"$depends_names"; then
+        ok "Depends names $package, which holds $soname"
+    else
+        fail "Depends does not name $package, which holds $soname"
+    fi
+done < <(awk 'NR == FNR { needed[$0]; next } $2 == "=>" && ($1 in needed) { print $1, $3 }' \
+    <(readelf --dynamic "$exe" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p') <(ldd "$exe"))
+[[ -n $qt_core_package ]] || fail "the program does not link Qt's core library"
 
 # path, then a pattern for what file(1) must say about it.
 while read -r path kind; do
@@ -137,6 +176,8 @@ usr/bin/formsketch                                    ELF*executable*
 usr/share/applications/formsketch.desktop             *text*
 usr/share/metainfo/io.github.formsketch.metainfo.xml  XML*document*
 usr/share/man/man1/formsketch.1.gz                    gzip compressed data*
+usr/share/doc/formsketch/copyright                    *text*
+usr/share/doc/formsketch/changelog.gz                 gzip compressed data, max compression*
 usr/share/icons/hicolor/scalable/apps/formsketch.svg  SVG Scalable Vector Graphics image*
 usr/share/icons/hicolor/16x16/apps/formsketch.png     PNG image data, 16 x 16,*
 usr/share/icons/hicolor/32x32/apps/formsketch.png     PNG image data, 32 x 32,*
@@ -171,30 +212,133 @@ StartupWMClass=formsketch
 EOF
 fi
 
-if [[ -f $metainfo ]]; then
-    if out=$(appstreamcli validate --no-net --strict --no-color "$metainfo" 2>&1); then
-        ok "appstreamcli validate --no-net --strict: $(tail -n1 <<<"$out")"
-    else
-        fail "appstreamcli validate --no-net --strict: $out"
+# Validates a metainfo file strictly. Two messages are let through, each
+# only where it cannot be helped: url-homepage-missing when the file names
+# no homepage (the project has none; a distributor sets FORMSKETCH_HOMEPAGE),
+# and, before AppStream 1.0, "unknown-tag developer" for the 1.0 form of
+# the developer that the older validator does not know yet.
+validate_metainfo() {
+    local file=$1 label=$2 out message allowed
+    if out=$(appstreamcli validate --no-net --strict --no-color "$file" 2>&1); then
+        ok "$label: appstreamcli validate --strict: $(tail -n1 <<<"$out")"
+        return
     fi
+    allowed=()
+    grep -q '<url type="homepage">' "$file" || allowed+=("url-homepage-missing")
+    dpkg --compare-versions "$appstream_version" lt 1.0 && allowed+=("unknown-tag developer")
+    local -a unexpected=()
+    while read -r message; do
+        printf '%s\n' "${allowed[@]}" | grep -Fxq -- "$message" || unexpected+=("$message")
+    done < <(sed -n 's/^[EWIP]: [^:]*:[^:]*: //p' <<<"$out")
+    if ((${#unexpected[@]})) || ! grep -q '^[EWIP]: ' <<<"$out"; then
+        fail "$label: appstreamcli validate --strict: $out"
+    else
+        ok "$label: appstreamcli validate --strict says only what is allowed here: $(sed -n 's/^[EWIP]: [^:]*:[^:]*: //p' <<<"$out" | paste -sd ';')"
+    fi
+}
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+
+if [[ -f $metainfo ]]; then
+    validate_metainfo "$metainfo" "the package's metainfo"
     grep -q '<launchable type="desktop-id">formsketch.desktop</launchable>' "$metainfo" ||
         fail "the metainfo does not launch formsketch.desktop"
+    grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\"/>" "$metainfo" ||
+        fail "the metainfo has no dated release of version $version"
+fi
+
+# What a distributor's homepage makes of the metainfo: the validator has
+# nothing left to say.
+src=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+if cmake -S "$src" -B "$work/homepage" -DBUILD_TESTING=OFF -DFORMSKETCH_HOMEPAGE='https://example.org/formsketch?a&b' \
+    >"$work/homepage.log" 2>&1; then
+    validate_metainfo "$work/homepage/io.github.formsketch.metainfo.xml" "the metainfo with FORMSKETCH_HOMEPAGE set"
+else
+    sed 's/^/    /' "$work/homepage.log" >&2
+    fail "configuring with FORMSKETCH_HOMEPAGE failed"
 fi
 
 if [[ -f $man ]]; then
-    # groff's -ww turns on every warning; -z renders to nowhere.
-    if out=$(gzip -dc "$man" | groff -man -Tutf8 -ww -z 2>&1) && [[ -z $out ]]; then
-        ok "the man page renders without warnings"
-    else
-        fail "the man page does not render cleanly: ${out:-groff failed}"
+    gzip -dc "$man" >"$work/formsketch.1"
+    # groff's -ww turns on every warning; -z renders to nowhere. mandoc
+    # writes its findings to standard output, the others to standard error.
+    while read -r label command; do
+        if out=$(bash -c "$command" _ "$work/formsketch.1" 2>&1) && [[ -z $out ]]; then
+            ok "the man page passes $label"
+        else
+            fail "the man page does not pass $label: ${out:-it failed}"
+        fi
+    done <<'EOF'
+groff-ww      groff -man -Tutf8 -ww -z "$1"
+mandoc-Tlint  mandoc -Tlint "$1"
+man-warnings  man --warnings -l "$1" >/dev/null
+EOF
+    th_date=$(sed -n 's/^\.TH FORMSKETCH 1 \([0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\) "formsketch '"$version"'" .*/\1/p' "$work/formsketch.1")
+    if [[ -z $th_date ]]; then
+        fail "the man page's .TH line does not carry a full date and version $version"
+    elif [[ -f $metainfo ]] && ! grep -q "<release version=\"$version\" date=\"$th_date\"/>" "$metainfo"; then
+        fail "the man page is dated $th_date, the metainfo's release of $version is not"
     fi
-    gzip -dc "$man" | grep -q '^\.TH FORMSKETCH 1 .*formsketch '"$version" ||
-        fail "the man page's .TH line does not carry version $version"
+fi
+
+doc="$root/usr/share/doc/formsketch"
+if [[ -f $doc/changelog.gz ]]; then
+    gzip -dc "$doc/changelog.gz" >"$work/changelog"
+    got=$(dpkg-parsechangelog --file "$work/changelog" --show-field Version)
+    [[ $got == "$version" ]] || fail "the changelog's latest version is $got, want $version"
+    got=$(dpkg-parsechangelog --file "$work/changelog" --show-field Maintainer)
+    [[ $got == "$maintainer" ]] || fail "the changelog's latest entry is signed \"$got\", want \"$maintainer\""
+    ok "the changelog's latest entry is version $version, signed by the maintainer given to cpack"
+fi
+if [[ -f $doc/copyright ]]; then
+    head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not in Debian's machine-readable format"
+    # The licence's own paragraph, its one-space indent and " ." taken away,
+    # is LICENSE word for word.
+    awk '/^License: Expat$/ { start = NR } { line[NR] = $0 } END { for (i = start + 1; i <= NR; i++) print line[i] }' \
+        "$doc/copyright" | sed 's/^ //; s/^\.$//' >"$work/license"
+    if diff -u "$src/LICENSE" "$work/license" >"$work/license.diff"; then
+        ok "the copyright file holds the LICENSE text"
+    else
+        sed 's/^/    /' "$work/license.diff" >&2
+        fail "the copyright file's licence differs from LICENSE"
+    fi
+fi
+
+# --- the archive's own checks ----------------------------------------------------
+
+# Every tag lintian has, experimental and pedantic ones included; its
+# "N:" lines only explain the tags. One is let through where it cannot be
+# helped: lintian runs `appstreamcli validate-tree`, for which AppStream 1.0
+# counts a missing homepage as a warning; where that is all it finds and
+# the project has no homepage, lintian's warning says no more than that.
+lintian -EvIL +pedantic "$deb" >"$work/lintian.log" 2>&1 || true
+lintian_label="lintian -EvIL +pedantic $(lintian --version | sed 's/^Lintian v//')"
+allowed_tag=
+if ! grep -q '<url type="homepage">' "$metainfo" &&
+    ! appstreamcli validate-tree --no-net --no-color "$root" >"$work/validate-tree.log" 2>&1 &&
+    [[ $(sed -n 's/^ *[EWIP]: [^:]*:[^:]*: //p' "$work/validate-tree.log") == url-homepage-missing ]]; then
+    allowed_tag="W: formsketch: appstream-metadata-validation-failed"
+fi
+tags=$(grep -E '^[EWIPXO]: ' "$work/lintian.log" || true)
+unexpected_tags=$(grep -vxF "$allowed_tag${allowed_tag:+ Problems reported by \"appstreamcli validate-tree\".}" <<<"$tags" || true)
+if [[ -n $unexpected_tags ]]; then
+    fail "$lintian_label: $tags"
+elif grep -q '^[^N]' <(grep -v -e '^running with root privileges' -e '^[EWIPXO]: ' "$work/lintian.log"); then
+    fail "lintian did not run: $(cat "$work/lintian.log")"
+elif [[ -n $tags ]]; then
+    ok "$lintian_label: only appstream-metadata-validation-failed, for the missing homepage alone"
+else
+    ok "$lintian_label: no tags"
+fi
+
+# Every hardening feature this system can give a program.
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+if ! "$here/hardening.sh" "$exe" "$compiler" | sed 's/^hardening: ok  /deb: ok   hardening-check:/'; then
+    fail "hardening-check finds features missing in the packaged program"
 fi
 
 # --- the unpacked program runs --------------------------------------------------
 
-exe="$root/usr/bin/formsketch"
 [[ -x $exe ]] || { fail "$exe is not an executable"; exit 1; }
 
 # Started and checked (title, place, size) as the end-to-end tests do it.
