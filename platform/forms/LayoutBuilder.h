@@ -51,7 +51,8 @@ struct TMadeComponent {
 
 // The components one layout made, handed out by name and class. The class
 // is checked against the row that made the component, so a window's member
-// is never null and never of a class it was not made as.
+// is never null and never of a class it was not made as. It points into the
+// layout table, which has to outlive it.
 class TComponents {
 public:
     explicit TComponents(QString rootName)
