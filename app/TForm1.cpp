@@ -25,13 +25,13 @@ TForm1::TForm1(TApplication* Owner)
     setFont(font);
     SetOuterBounds(489, 193, 669, 387);
 
-    CreateComponents(this, "Form1", Form1Layout);
-    Panel1 = findChild<TPanel*>(QStringLiteral("Panel1"));
-    Rdo_Button = findChild<TRadioButton*>(QStringLiteral("Rdo_Button"));
-    Rdo_ListView = findChild<TRadioButton*>(QStringLiteral("Rdo_ListView"));
-    Rdo_Memo = findChild<TRadioButton*>(QStringLiteral("Rdo_Memo"));
-    Rdg_Mode = findChild<TRadioGroup*>(QStringLiteral("Rdg_Mode"));
-    Rdo_Groupbox = findChild<TRadioButton*>(QStringLiteral("Rdo_Groupbox"));
+    const TComponents components = CreateComponents(this, "Form1", Form1Layout);
+    Panel1 = components.Get<TPanel>("Panel1");
+    Rdo_Button = components.Get<TRadioButton>("Rdo_Button");
+    Rdo_ListView = components.Get<TRadioButton>("Rdo_ListView");
+    Rdo_Memo = components.Get<TRadioButton>("Rdo_Memo");
+    Rdg_Mode = components.Get<TRadioGroup>("Rdg_Mode");
+    Rdo_Groupbox = components.Get<TRadioButton>("Rdo_Groupbox");
 
     OnCreate = TNotifyEvent(this, &TForm1::FormCreate);
     OnMouseDown = TMouseEvent(this, &TForm1::FormMouseDown);

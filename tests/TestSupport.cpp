@@ -98,7 +98,8 @@ const ControlKind* KindOfControl(const TControl* control)
         std::vector<std::type_index> made;
         for (const ControlKind& kind : ControlKinds) {
             const std::unique_ptr<TControl> probe(kind.Create(nullptr));
-            made.emplace_back(typeid(*probe));
+            const TControl& control = *probe;
+            made.emplace_back(typeid(control));
         }
         return made;
     }();

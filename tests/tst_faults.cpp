@@ -97,7 +97,8 @@ void tst_faults::cleanup()
 void tst_faults::registryAppendRunsOutOfMemory()
 {
     auto form = ShowNewForm1();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     TStringList& registry = TForm1Inspector::ControlList(*form);
     for (int i = 0; i < 4; ++i)
         PlaceControl(*form, "TMemo", QRect(20 + 90 * i, 80, 80, 40));
@@ -141,7 +142,8 @@ void tst_faults::registryAppendRunsOutOfMemory()
 void tst_faults::modeWalkRunsOutOfMemory()
 {
     auto form = ShowNewForm1();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     const char* kinds[] = { "TButton", "TMemo", "TButton", "TMemo", "TMemo" };
     QList<TControl*> placed;
     for (int i = 0; i < 5; ++i) {
@@ -205,7 +207,8 @@ void tst_faults::messageBoxRunsOutOfMemory()
     const std::size_t boxData = made.front().size;
 
     auto form = ShowNewForm1();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     auto* button = dynamic_cast<TButton*>(PlaceControl(*form, "TButton", QRect(100, 150, 120, 40)));
     QVERIFY(button);
     ChooseMode(*form, dmUse);

@@ -3,7 +3,9 @@
 #include "RadioGroupLook.h"
 #include "TestSupport.h"
 
+#include "platform/forms/LayoutBuilder.h"
 #include "platform/forms/TPanel.h"
+#include "platform/kernel/Exception.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -40,6 +42,8 @@ private slots:
     void window();
     void components_data();
     void components();
+    void componentsAreHandedOutOnlyAsTheirRowMadeThem_data();
+    void componentsAreHandedOutOnlyAsTheirRowMadeThem();
     void focusFollowsTabOrder();
     void arrowKeysMoveTheCheckWithinAGroup();
     void paletteAndModeAreIndependentGroups();
@@ -110,6 +114,60 @@ void LayoutTest::components()
     QVERIFY(widget->isVisible());
 }
 
+void LayoutTest::componentsAreHandedOutOnlyAsTheirRowMadeThem_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<Component>("asked");
+    // Empty when the component is handed out.
+    QTest::addColumn<QString>("error");
+
+    using enum Component;
+    QTest::newRow("panel") << QByteArray("Strip") << Panel << "";
+    QTest::newRow("button in the panel") << QByteArray("Choice") << RadioButton << "";
+    QTest::newRow("group") << QByteArray("Modes") << RadioGroup << "";
+    QTest::newRow("no such row") << QByteArray("Missing") << RadioButton << "The layout of Window has no component Missing";
+    QTest::newRow("group asked as a button") << QByteArray("Modes") << RadioButton << "The layout of Window makes Modes a TRadioGroup, not a TRadioButton";
+    QTest::newRow("button asked as a panel") << QByteArray("Choice") << Panel << "The layout of Window makes Choice a TRadioButton, not a TPanel";
+}
+
+void LayoutTest::componentsAreHandedOutOnlyAsTheirRowMadeThem()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(Component, asked);
+    QFETCH(QString, error);
+
+    static constexpr const char* items[] = { "One", "Two" };
+    static constexpr TComponentLayout layout[] = {
+        { "Strip", TComponentClass::TPanel, "Window", 0, 0, 200, 40, nullptr, 0 },
+        { "Choice", TComponentClass::TRadioButton, "Strip", 100, 10, 80, 17, "Choice", 0 },
+        { "Modes", TComponentClass::TRadioGroup, "Window", 0, 50, 100, 60, "Modes", 1, alNone, items, 0 },
+    };
+    QWidget window;
+    const TComponents components = CreateComponents(&window, "Window", layout);
+
+    QWidget* got = nullptr;
+    try {
+        switch (asked) {
+        case Component::Panel:
+            got = components.Get<TPanel>(name.constData());
+            break;
+        case Component::RadioButton:
+            got = components.Get<TRadioButton>(name.constData());
+            break;
+        case Component::RadioGroup:
+            got = components.Get<TRadioGroup>(name.constData());
+            break;
+        }
+    } catch (const Exception& e) {
+        QCOMPARE(e.Message, error);
+        return;
+    }
+    QVERIFY2(error.isEmpty(), "no exception");
+    QVERIFY(got);
+    QCOMPARE(got->objectName(), QString::fromUtf8(name));
+    QVERIFY(IsA(got, asked));
+}
+
 void LayoutTest::focusFollowsTabOrder()
 {
     auto form = ShowNewForm1();
@@ -125,7 +183,7 @@ void LayoutTest::focusFollowsTabOrder()
     QCOMPARE(chain, expected);
 
     // Tab stops at the checked button of each exclusive group, as Qt does.
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     form->Rdo_Memo->SetChecked(true);
     form->Rdo_Memo->setFocus();
@@ -138,7 +196,7 @@ void LayoutTest::focusFollowsTabOrder()
 void LayoutTest::arrowKeysMoveTheCheckWithinAGroup()
 {
     auto form = ShowNewForm1();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     const QList<TRadioButton*> palette = PaletteButtons(*form);
     form->Rdo_Button->SetChecked(true);

@@ -120,7 +120,7 @@ void ModesTest::keyboardSwitchesTheMode()
 {
     auto form = ShowNewForm1();
     PlaceOneOfEach(*form);
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     form->Rdg_Mode->Item(0)->setFocus();
 
@@ -219,7 +219,7 @@ void ModesTest::everyButtonShowsOneBoxPerClick()
         }
     }
     // The keyboard clicks a focused button too.
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     buttons[1]->Handle()->setFocus();
     QCOMPARE(DismissModalBoxes([&] { QTest::keyClick(buttons[1]->Handle(), Qt::Key_Space); }), 1);
@@ -276,7 +276,7 @@ void ModesTest::useModeControlsAreOrdinary()
     auto form = ShowNewForm1();
     PlaceOneOfEach(*form);
     ChooseMode(*form, dmUse);
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
     TControl* memo = PlacedControl(*form, IndexOf("TMemo"));

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <climits>
 #include <cmath>
@@ -63,14 +64,16 @@ void PlacementTest::eachPaletteButtonPlacesItsKind()
     QFETCH(QByteArray, qtClass);
 
     auto form = ShowNewForm1();
-    QList<TRadioButton*> captioned;
-    for (TRadioButton* button : form->Panel1->findChildren<TRadioButton*>()) {
+    // The mode group's items are radio buttons in the strip too: only the
+    // caption tells the palette's apart.
+    QList<QRadioButton*> captioned;
+    for (QRadioButton* button : form->Panel1->findChildren<QRadioButton*>()) {
         if (button->text() == caption)
             captioned.append(button);
     }
     QCOMPARE(captioned.size(), 1);
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, captioned[0]->mapTo(form.get(), QPoint(6, 8)));
-    QVERIFY(captioned[0]->Checked());
+    QVERIFY(captioned[0]->isChecked());
     Drag(form.get(), FreeArea, FreeArea + QPoint(120, 60));
 
     TStringList& registry = TForm1Inspector::ControlList(*form);

@@ -125,7 +125,9 @@ void RandomRun::NewForm()
     m_watch.placed.clear();
     m_form = ShowNewForm1();
     m_form->installEventFilter(&m_watch);
-    QApplication::setActiveWindow(m_form.get());
+    m_form->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_form.get()))
+        qFatal("main window did not become active");
 }
 
 QPoint RandomRun::AnyPosition()

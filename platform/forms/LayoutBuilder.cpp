@@ -11,14 +11,23 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
 
-struct Created {
-    const TComponentLayout* row;
-    QWidget* widget;
-};
+const char* ClassName(TComponentClass componentClass)
+{
+    switch (componentClass) {
+    case TComponentClass::TPanel:
+        return "TPanel";
+    case TComponentClass::TRadioButton:
+        return "TRadioButton";
+    case TComponentClass::TRadioGroup:
+        return "TRadioGroup";
+    }
+    return "an unknown class";
+}
 
 QWidget* CreateComponent(const TComponentLayout& row, QWidget* parent)
 {
@@ -53,31 +62,47 @@ QWidget* CreateComponent(const TComponentLayout& row, QWidget* parent)
 
 // Focus visits a parent's components by tab order, entering containers
 // and the items of a radio group where they stand.
-void CollectFocusOrder(QWidget* parent, const std::vector<Created>& created, std::vector<QWidget*>& order)
+void CollectFocusOrder(QWidget* parent, const std::vector<TMadeComponent>& made, std::vector<QWidget*>& order)
 {
-    std::vector<Created> children;
-    std::copy_if(created.begin(), created.end(), std::back_inserter(children),
-        [parent](const Created& c) { return c.widget->parentWidget() == parent; });
+    std::vector<TMadeComponent> children;
+    std::copy_if(made.begin(), made.end(), std::back_inserter(children),
+        [parent](const TMadeComponent& c) { return c.Widget->parentWidget() == parent; });
     std::stable_sort(children.begin(), children.end(),
-        [](const Created& a, const Created& b) { return a.row->TabOrder < b.row->TabOrder; });
-    for (const Created& child : children) {
-        if (auto* group = dynamic_cast<TRadioGroup*>(child.widget)) {
+        [](const TMadeComponent& a, const TMadeComponent& b) { return a.Row->TabOrder < b.Row->TabOrder; });
+    for (const TMadeComponent& child : children) {
+        if (child.Row->Class == TComponentClass::TRadioGroup) {
+            auto* group = static_cast<TRadioGroup*>(child.Widget);
             for (int index = 0; index < group->Items().size(); ++index)
                 order.push_back(group->Item(index));
-        } else if (child.widget->focusPolicy() != Qt::NoFocus) {
-            order.push_back(child.widget);
+        } else if (child.Widget->focusPolicy() != Qt::NoFocus) {
+            order.push_back(child.Widget);
         } else {
-            CollectFocusOrder(child.widget, created, order);
+            CollectFocusOrder(child.Widget, made, order);
         }
     }
 }
 
 } // namespace
 
-void CreateComponents(QWidget* root, const char* rootName, std::span<const TComponentLayout> layout)
+QWidget* TComponents::Find(const char* name, TComponentClass wanted) const
+{
+    const auto made = std::find_if(m_made.begin(), m_made.end(),
+        [name](const TMadeComponent& m) { return std::strcmp(m.Row->Name, name) == 0; });
+    if (made == m_made.end())
+        throw Exception(QStringLiteral("The layout of %1 has no component %2")
+                            .arg(m_rootName, QString::fromUtf8(name)));
+    if (made->Row->Class != wanted)
+        throw Exception(QStringLiteral("The layout of %1 makes %2 a %3, not a %4")
+                            .arg(m_rootName, QString::fromUtf8(name),
+                                QString::fromUtf8(ClassName(made->Row->Class)),
+                                QString::fromUtf8(ClassName(wanted))));
+    return made->Widget;
+}
+
+TComponents CreateComponents(QWidget* root, const char* rootName, std::span<const TComponentLayout> layout)
 {
     QHash<QByteArray, QWidget*> byName { { QByteArray(rootName), root } };
-    std::vector<Created> created;
+    TComponents components(QString::fromUtf8(rootName));
     for (const TComponentLayout& row : layout) {
         QWidget* parent = byName.value(QByteArray(row.Parent));
         if (!parent)
@@ -85,10 +110,11 @@ void CreateComponents(QWidget* root, const char* rootName, std::span<const TComp
         QWidget* widget = CreateComponent(row, parent);
         widget->setObjectName(QString::fromUtf8(row.Name));
         byName.insert(QByteArray(row.Name), widget);
-        created.push_back({ &row, widget });
+        components.Add(row, widget);
     }
     std::vector<QWidget*> order;
-    CollectFocusOrder(root, created, order);
+    CollectFocusOrder(root, components.Made(), order);
     for (std::size_t index = 1; index < order.size(); ++index)
         QWidget::setTabOrder(order[index - 1], order[index]);
+    return components;
 }

@@ -139,10 +139,13 @@ drag(480, 150, 640, 300)
 
 controls = wait_for(lambda: len(placed()) == 3 and placed())
 if check(bool(controls), "three placed controls appear in the window"):
-    seen = sorted((node.getRoleName(), extents(node)) for node in controls)
-    want = [("panel", (480, 150, 160, 150)), ("push button", (100, 150, 160, 80)), ("text", (300, 150, 160, 150))]
+    # Roles as AT-SPI's enum: their names are display text, which AT-SPI
+    # changes between releases (2.46 says "push button", 2.56 "button").
+    seen = sorted(((node.getRole(), extents(node)) for node in controls), key=lambda seen: seen[1])
+    want = [(pyatspi.ROLE_PUSH_BUTTON, (100, 150, 160, 80)), (pyatspi.ROLE_TEXT, (300, 150, 160, 150)),
+            (pyatspi.ROLE_PANEL, (480, 150, 160, 150))]
     check(seen == want, f"a push button at 100,150 160x80, a text at 300,150 160x150 and a panel (the group box)"
-          f" at 480,150 160x150: {seen}")
+          f" at 480,150 160x150: {[(node.getRoleName(), extents(node)) for node in controls]}")
     memo = next((node for node in controls if node.getRole() == pyatspi.ROLE_TEXT), None)
     if memo is not None:
         check(memo.getState().contains(pyatspi.STATE_EDITABLE) and memo.getState().contains(pyatspi.STATE_MULTI_LINE),

@@ -47,14 +47,18 @@ settle "$shots/empty.png"
 
 # KIND  PALETTE-X  DRAG: X0 Y0 X1 Y1  DRAWN: X0 Y0 X1 Y1, inclusive. What
 # is drawn is the bounds, but for the group box, whose frame the style puts
-# a pixel in from its left side and below half a title line. They stand
-# apart, so each is read back from around its own place in one screenshot;
-# the palette's own change is above the area checked.
+# a pixel in from its left side and, having no title, some rows below its
+# top ("style" below): Qt 6.4's Fusion four, Qt 6.8's one. That row is
+# read off the screen and must lie within half a title line of the top.
+# They stand apart, so each is read back from around its own place in one
+# screenshot; the palette's own change is above the area checked.
 kinds='
 listview  310 330  80 429 159   330  80 429 159
 memo      414 460  80 559 159   460  80 559 159
-groupbox  510 330 200 559 299   331 204 559 299
+groupbox  510 330 200 559 299   331 style 559 299
 '
+# Half the height of a title line in the program's 11-pixel font.
+half_title=6
 while read -r kind palette_x x0 y0 x1 y1 _; do
     [[ -z $kind ]] && continue
     click_at "$palette_x" 24
@@ -67,6 +71,10 @@ while read -r kind _ x0 y0 x1 y1 d0 d1 d2 d3; do
     [[ -z $kind ]] && continue
     bounds=$(changed_bounds "$shots/empty.png" "$shots/kinds.png" "$kind" $((x0 - 10)) $((y0 - 10)) $((x1 + 10)) $((y1 + 10)))
     echo "e2e: $kind placed, the screen changed over $bounds"
+    if [[ $d1 == style ]]; then
+        read -r _ drawn_top _ <<<"$bounds"
+        ((drawn_top >= y0 && drawn_top <= y0 + half_title)) && d1=$drawn_top
+    fi
     [[ $bounds == "$d0 $d1 $d2 $d3" ]] ||
         fail "$kind: dragging over ($x0, $y0) .. ($x1, $y1) changed the screen over $bounds, want $d0 $d1 $d2 $d3"
 done <<<"$kinds"

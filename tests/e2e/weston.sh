@@ -151,12 +151,15 @@ weston_park_pointer() {
 }
 
 # The program's Wayland traffic, which WAYLAND_DEBUG writes to its stderr,
-# goes to $shots/wayland.log as it comes; the rest of its stderr to app.log.
-# grep, not awk: Debian's awk reads a pipe in blocks, late.
+# goes to $shots/wayland.log as it comes, each message as "iface@id.name(";
+# the rest of its stderr to app.log. libwayland 1.23 writes the queue's name
+# in braces before each message and objects as iface#id, older ones neither.
+# grep and sed, not awk: Debian's awk reads a pipe in blocks, late.
 weston_split_log() {
-    local traffic='^\[ *[0-9]+\.[0-9]+\] +(-> )?[a-z_0-9]+@[0-9]+\.'
+    local traffic='^\[ *[0-9]+\.[0-9]+\] +(\{[^}]*\} +)?(-> )?[a-z_0-9]+[@#][0-9]+\.'
     tee >(grep --line-buffered -vE "$traffic" >>"$shots/app.log") |
-        grep --line-buffered -E "$traffic" >"$shots/wayland.log"
+        grep --line-buffered -E "$traffic" |
+        sed -u -E 's/^(\[[^]]*\]) +\{[^}]*\} +/\1  /; s/\b([a-z_][a-z_0-9]*)#([0-9]+)/\1@\2/g' >"$shots/wayland.log"
 }
 
 # Starts the program on Weston and waits for its window, then finds the
