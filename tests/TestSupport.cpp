@@ -98,8 +98,8 @@ const ControlKind* KindOfControl(const TControl* control)
         std::vector<std::type_index> made;
         for (const ControlKind& kind : ControlKinds) {
             const std::unique_ptr<TControl> probe(kind.Create(nullptr));
-            const TControl& control = *probe;
-            made.emplace_back(typeid(control));
+            const TControl& probed = *probe;
+            made.emplace_back(typeid(probed));
         }
         return made;
     }();
