@@ -336,7 +336,7 @@ void ModesTest::tabLeavesAMemo()
     TControl* memo = PlaceControl(*form, "TMemo", QRect(180, 100, 150, 100));
     PlaceControl(*form, "TButton", QRect(360, 100, 100, 40));
     ChooseMode(*form, dmUse);
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     auto* edit = static_cast<QPlainTextEdit*>(memo->Handle());
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, CenterOf(*form, memo));
@@ -382,7 +382,7 @@ void ModesTest::returnClicksAFocusedButton()
     auto form = ShowNewForm1();
     QWidget* button = PlaceControl(*form, "TButton", QRect(40, 100, 100, 40))->Handle();
     ChooseMode(*form, mode);
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     button->setFocus();
     QVERIFY(button->hasFocus());
