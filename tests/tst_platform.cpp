@@ -7,11 +7,13 @@
 #include "platform/controls/TListView.h"
 #include "platform/controls/TMemo.h"
 #include "platform/painting/FocusRectLayer.h"
+#include "platform/painting/OpaqueBackground.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -92,6 +94,7 @@ private slots:
     void focusRectParityAndPixels();
     void focusRectRepaintsItsOutlineOnly();
     void focusRectPaintsOnTheGuiThreadOnly();
+    void tallControlPaintsOnTheGuiThreadOnly();
     void controlBoundsReadBackAsSet_data();
     void controlBoundsReadBackAsSet();
     void controlsAreOwnedWithoutAParent();
@@ -236,6 +239,37 @@ void PlatformTest::focusRectPaintsOnTheGuiThreadOnly()
         QVERIFY2(before.count(id), "no worker thread was started");
         QCOMPARE(switches, before.at(id));
     }
+}
+
+void PlatformTest::tallControlPaintsOnTheGuiThreadOnly()
+{
+    // A control's background is filled over its whole height. A plain
+    // colour Qt fills on this thread; any other brush, as a style may give,
+    // it would hand to its workers when tall, as with the band.
+    auto form = ShowNewForm1();
+    auto* sheet = new QWidget(form.get());
+    sheet->setGeometry(20, 70, 300, 300);
+    QPalette patterned = sheet->palette();
+    patterned.setBrush(sheet->backgroundRole(), QBrush(Qt::darkGray, Qt::Dense5Pattern));
+    sheet->setPalette(patterned);
+    PaintBackgroundFirst(sheet);
+    sheet->show();
+    QCoreApplication::processEvents();
+    const auto before = PooledThreadSwitches();
+    for (int repaint = 0; repaint < 4; ++repaint) {
+        sheet->update();
+        QCoreApplication::processEvents();
+    }
+    for (const auto& [id, switches] : PooledThreadSwitches()) {
+        QVERIFY2(before.count(id), "no worker thread was started");
+        QCOMPARE(switches, before.at(id));
+    }
+
+    // The same pixels as one fill of the whole sheet.
+    QImage expected(sheet->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter(&expected).fillRect(expected.rect(), patterned.brush(sheet->backgroundRole()));
+    QCOMPARE(sheet->grab().toImage().convertToFormat(expected.format()), expected);
 }
 
 void PlatformTest::controlBoundsReadBackAsSet_data()
