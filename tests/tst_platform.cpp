@@ -9,6 +9,7 @@
 #include "platform/painting/FocusRectLayer.h"
 #include "platform/painting/OpaqueBackground.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -95,6 +96,7 @@ private slots:
     void focusRectRepaintsItsOutlineOnly();
     void focusRectPaintsOnTheGuiThreadOnly();
     void tallControlPaintsOnTheGuiThreadOnly();
+    void accessibleRoles();
     void controlBoundsReadBackAsSet_data();
     void controlBoundsReadBackAsSet();
     void controlsAreOwnedWithoutAParent();
@@ -270,6 +272,17 @@ void PlatformTest::tallControlPaintsOnTheGuiThreadOnly()
     expected.fill(Qt::transparent);
     QPainter(&expected).fillRect(expected.rect(), patterned.brush(sheet->backgroundRole()));
     QCOMPARE(sheet->grab().toImage().convertToFormat(expected.format()), expected);
+}
+
+void PlatformTest::accessibleRoles()
+{
+    auto form = ShowNewForm1();
+    TControl* button = PlaceControl(*form, "TButton", QRect(20, 70, 80, 30));
+    const auto roleOf = [](QObject* object) { return QAccessible::queryAccessibleInterface(object)->role(); };
+    QCOMPARE(roleOf(form.get()), QAccessible::Window);
+    QCOMPARE(roleOf(form->Panel1), QAccessible::Pane);
+    QCOMPARE(roleOf(button->Handle()), QAccessible::Button);
+    QCOMPARE(roleOf(form->Rdg_Mode), QAccessible::Grouping);
 }
 
 void PlatformTest::controlBoundsReadBackAsSet_data()
