@@ -32,6 +32,13 @@ ShownSpan Shown(std::int64_t start, std::int64_t extent, std::int64_t parentExte
     return { first, last - first };
 }
 
+QList<QWidget*> InnerWidgetsOf(QWidget* control)
+{
+    QList<QWidget*> inner = control->findChildren<QWidget*>();
+    inner.removeIf([](const QWidget* widget) { return widget->isWindow(); });
+    return inner;
+}
+
 } // namespace
 
 TControl::TControl(TForm* Owner, QWidget* widget)
@@ -50,13 +57,9 @@ TControl::TControl(TForm* Owner, QWidget* widget)
     PaintBackgroundFirst(widget);
     widget->setMouseTracking(true);
     widget->installEventFilter(&m_input);
-    for (QWidget* inner : widget->findChildren<QWidget*>()) {
-        if (inner->isWindow())
-            continue;
+    for (QWidget* inner : InnerWidgetsOf(widget)) {
         inner->setMouseTracking(true);
         inner->installEventFilter(&m_input);
-        m_inner.append({ inner,
-            inner->testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(inner->cursor()) : std::nullopt });
     }
     if (Owner)
         Owner->InsertComponent(widget);
@@ -134,6 +137,15 @@ void TControl::SetCursor(TCursor value)
                 inner.widget->unsetCursor();
         }
         return;
+    }
+    // Most controls never show a sizing shape, so the inner widgets' own
+    // cursors are kept only from the first shape set over them; until then
+    // nothing has touched them.
+    if (m_inner.isEmpty()) {
+        const QList<QWidget*> inner = InnerWidgetsOf(m_widget);
+        m_inner.reserve(inner.size());
+        for (QWidget* widget : inner)
+            m_inner.append({ widget, widget->testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(widget->cursor()) : std::nullopt });
     }
     const QCursor shape(ToQtCursorShape(value));
     m_widget->setCursor(shape);

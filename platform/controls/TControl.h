@@ -68,6 +68,7 @@ private:
     };
 
     QWidget* m_widget;
+    // Filled when a shape is first set over the control.
     QList<InnerWidget> m_inner;
     TControlInput m_input;
     int m_left = 0;
