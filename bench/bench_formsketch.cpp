@@ -571,7 +571,9 @@ void Placement(benchmark::State& state)
         [](int steps) { return Placements(FormWith(10000), steps); },
         [](int steps) { return BarePlacements(FormWith(10000), steps); },
     };
-    const auto times = Alternate(state, sides, 16);
+    // A placement is timed alone and is short: more of them to a round
+    // keep a round's ratio from following what one of them met.
+    const auto times = Alternate(state, sides, 64);
     Report(state, "ours_per_bare_10", Ratios(times[0], times[1]));
     std::vector<double> growth(Rounds);
     for (std::size_t round = 0; round < times[0].size(); ++round)
@@ -670,7 +672,7 @@ std::vector<Row> Figures(std::map<std::string, Counters>& m)
 
     Counters& place = m["Placement"];
     rows.push_back(RatioRow(place, "Placement: one placing release / bare QPushButton (10 placed)", "ours_per_bare_10",
-        Format("(%.1f µs / %.1f µs)", place["ours_10_us"], place["bare_10_us"]), 1.3));
+        Format("(%.1f µs / %.1f µs)", place["ours_10_us"], place["bare_10_us"]), 1.2));
     rows.push_back(RatioRow(place, "Placement: growth 10th → 10,000th, ours / bare Qt's", "growth_ours_per_bare",
         Format("(ours %.2f×: %.1f µs; bare %.2f×: %.1f µs)", place["ours_growth"], place["ours_10000_us"],
             place["bare_growth"], place["bare_10000_us"]),
