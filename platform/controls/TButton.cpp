@@ -5,7 +5,7 @@
 #include "platform/kernel/CallSlot.h"
 
 TButton::TButton(TForm* Owner)
-    : QPushButton()
+    : WithOpaqueBackground<QPushButton>()
     , TControl(Owner, this)
 {
     QObject::connect(this, &QPushButton::clicked, this, [this] { CallSlot(OnClick, AsObject()); });

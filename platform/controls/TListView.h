@@ -3,12 +3,13 @@
 #pragma once
 
 #include "platform/controls/TControl.h"
+#include "platform/painting/OpaqueBackground.h"
 
 #include <QListWidget>
 
 // A list view in its default style, icons: an empty framed list area with
 // no columns and no header.
-class TListView : public QListWidget, public TControl {
+class TListView : public WithOpaqueBackground<QListWidget>, public TControl {
 public:
     explicit TListView(TForm* Owner);
 };

@@ -3,7 +3,7 @@
 #include "platform/controls/TMemo.h"
 
 TMemo::TMemo(TForm* Owner)
-    : QPlainTextEdit()
+    : WithOpaqueBackground<QPlainTextEdit>()
     , TControl(Owner, this)
 {
 }

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "platform/controls/TControl.h"
+#include "platform/painting/OpaqueBackground.h"
 
 #include <QPlainTextEdit>
 
 // A multi-line plain text edit.
-class TMemo : public QPlainTextEdit, public TControl {
+class TMemo : public WithOpaqueBackground<QPlainTextEdit>, public TControl {
 public:
     explicit TMemo(TForm* Owner);
 };
