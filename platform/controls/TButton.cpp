@@ -5,7 +5,7 @@
 #include "platform/kernel/CallSlot.h"
 
 TButton::TButton(TForm* Owner)
-    : WithOpaqueBackground<QPushButton>()
+    : QPushButton()
     , TControl(Owner, this)
 {
     QObject::connect(this, &QPushButton::clicked, this, [this] { CallSlot(OnClick, AsObject()); });

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "platform/controls/TControl.h"
-#include "platform/painting/OpaqueBackground.h"
 
 #include <QPushButton>
 
 // A push button; its click, by mouse or keyboard, goes to OnClick.
-class TButton : public WithOpaqueBackground<QPushButton>, public TControl {
+class TButton : public QPushButton, public TControl {
 public:
     explicit TButton(TForm* Owner);
 };

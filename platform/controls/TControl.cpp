@@ -5,6 +5,7 @@
 #include "platform/controls/CursorShape.h"
 #include "platform/forms/TForm.h"
 #include "platform/logic/Saturate.h"
+#include "platform/painting/OpaqueBackground.h"
 
 #include <QWidget>
 
@@ -50,9 +51,10 @@ TControl::TControl(TForm* Owner, QWidget* widget)
     m_width = initial.width();
     m_height = initial.height();
 
-    // Presses the control ignores stay with it, as with a window of its own
-    // (its class hides what the form draws beneath: WithOpaqueBackground).
+    // Presses the control ignores stay with it, and what the form draws
+    // beneath stays hidden, as with a window of its own.
     widget->setAttribute(Qt::WA_NoMousePropagation);
+    PaintBackgroundFirst(widget);
     widget->setMouseTracking(true);
     widget->installEventFilter(&m_input);
     for (QWidget* inner : InnerWidgetsOf(widget)) {

@@ -3,7 +3,7 @@
 #include "platform/controls/TGroupBox.h"
 
 TGroupBox::TGroupBox(TForm* Owner)
-    : WithOpaqueBackground<QGroupBox>()
+    : QGroupBox()
     , TControl(Owner, this)
 {
 }

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "platform/controls/TControl.h"
-#include "platform/painting/OpaqueBackground.h"
 
 #include <QGroupBox>
 
 // A frame with a caption, here empty.
-class TGroupBox : public WithOpaqueBackground<QGroupBox>, public TControl {
+class TGroupBox : public QGroupBox, public TControl {
 public:
     explicit TGroupBox(TForm* Owner);
 };

@@ -12,7 +12,7 @@ static QListWidget* ShowingIcons(QListWidget* view)
 }
 
 TListView::TListView(TForm* Owner)
-    : WithOpaqueBackground<QListWidget>()
+    : QListWidget()
     , TControl(Owner, ShowingIcons(this))
 {
 }

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "platform/controls/TControl.h"
-#include "platform/painting/OpaqueBackground.h"
 
 #include <QListWidget>
 
 // A list view in its default style, icons: an empty framed list area with
 // no columns and no header.
-class TListView : public WithOpaqueBackground<QListWidget>, public TControl {
+class TListView : public QListWidget, public TControl {
 public:
     explicit TListView(TForm* Owner);
 };

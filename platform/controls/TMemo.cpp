@@ -3,7 +3,7 @@
 #include "platform/controls/TMemo.h"
 
 TMemo::TMemo(TForm* Owner)
-    : WithOpaqueBackground<QPlainTextEdit>()
+    : QPlainTextEdit()
     , TControl(Owner, this)
 {
 }

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "platform/controls/TControl.h"
-#include "platform/painting/OpaqueBackground.h"
 
 #include <QPlainTextEdit>
 
 // A multi-line plain text edit.
-class TMemo : public WithOpaqueBackground<QPlainTextEdit>, public TControl {
+class TMemo : public QPlainTextEdit, public TControl {
 public:
     explicit TMemo(TForm* Owner);
 };
