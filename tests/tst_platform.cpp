@@ -97,6 +97,8 @@ private slots:
     void focusRectPaintsOnTheGuiThreadOnly();
     void tallControlPaintsOnTheGuiThreadOnly();
     void accessibleRoles();
+    void bandBeneathAControlStaysHidden_data();
+    void bandBeneathAControlStaysHidden();
     void controlBoundsReadBackAsSet_data();
     void controlBoundsReadBackAsSet();
     void controlsAreOwnedWithoutAParent();
@@ -283,6 +285,38 @@ void PlatformTest::accessibleRoles()
     QCOMPARE(roleOf(form->Panel1), QAccessible::Pane);
     QCOMPARE(roleOf(button->Handle()), QAccessible::Button);
     QCOMPARE(roleOf(form->Rdg_Mode), QAccessible::Grouping);
+}
+
+void PlatformTest::bandBeneathAControlStaysHidden_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    for (const char* key : { "TButton", "TListView", "TMemo", "TGroupBox" })
+        QTest::newRow(key) << QByteArray(key);
+}
+
+void PlatformTest::bandBeneathAControlStaysHidden()
+{
+    // Each control paints its whole background, so the band the form draws
+    // beneath it does not show through, while it shows beside it.
+    QFETCH(QByteArray, key);
+    auto form = ShowNewForm1();
+    PlaceControl(*form, key.constData(), QRect(40, 80, 200, 150));
+    QCoreApplication::processEvents();
+    const QImage before = form->grab().toImage();
+    form->Canvas()->DrawFocusRect(TRect { 20, 100, 300, 200 });
+    QCoreApplication::processEvents();
+    const QImage after = form->grab().toImage();
+    const QRect outline(20, 100, 280, 100);
+    const QRect control(40, 80, 200, 150);
+    int changedBeside = 0;
+    for (int x = outline.left(); x <= outline.right(); ++x) {
+        const QPoint top(x, outline.top());
+        if (control.contains(top))
+            QCOMPARE(after.pixel(top), before.pixel(top));
+        else
+            changedBeside += after.pixel(top) != before.pixel(top);
+    }
+    QVERIFY(changedBeside > 0);
 }
 
 void PlatformTest::controlBoundsReadBackAsSet_data()
