@@ -25,6 +25,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -123,17 +124,24 @@ private:
     QRegion m_union;
 };
 
+// What a bare window does on each pointer step.
+enum class BareWork { Band,
+    Move,
+    Resize };
+
 // Qt's own limit for the same work: a plain window with as many bare
-// buttons at the same places, doing the least any design could on a move:
-// repaint the old and the new outline, or move one child.
+// buttons at the same places, doing the least any design could on a step:
+// repaint the old and the new outline, or move or resize one child.
 class BareSurface : public QWidget {
 public:
     explicit BareSurface(int controls)
     {
         setGeometry(489, 193, 669, 387);
         setMouseTracking(true);
-        for (int i = 0; i < controls; ++i)
-            (new QPushButton(this))->setGeometry(SpreadBounds(i, size()));
+        for (int i = 0; i < controls; ++i) {
+            m_placed.append(new QPushButton(this));
+            m_placed.back()->setGeometry(SpreadBounds(i, size()));
+        }
         m_target = new QPushButton(this);
         m_target->setGeometry(QRect(GestureArea.center() - QPoint(40, 20), QSize(80, 40)));
         show();
@@ -141,8 +149,9 @@ public:
             qFatal("bare window was not exposed");
     }
 
-    bool movesTarget = false;
+    BareWork work = BareWork::Band;
     QPushButton* Target() const { return m_target; }
+    const QList<QWidget*>& Placed() const { return m_placed; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -154,18 +163,26 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override
     {
         const QPoint at = event->position().toPoint();
-        if (movesTarget) {
-            m_target->setGeometry(m_origin.translated(at - m_anchor));
+        const QPoint travel = at - m_anchor;
+        switch (work) {
+        case BareWork::Move:
+            m_target->setGeometry(m_origin.translated(travel));
+            return;
+        case BareWork::Resize:
+            m_target->setGeometry(QRect(m_origin.topLeft(), m_origin.size() + QSize(travel.x(), travel.y())));
+            return;
+        case BareWork::Band:
+            update(TFocusRectLayer::Outline(m_band, size()));
+            m_band = { m_anchor.x(), m_anchor.y(), at.x(), at.y() };
+            update(TFocusRectLayer::Outline(m_band, size()));
             return;
         }
-        update(TFocusRectLayer::Outline(m_band, size()));
-        m_band = { m_anchor.x(), m_anchor.y(), at.x(), at.y() };
-        update(TFocusRectLayer::Outline(m_band, size()));
     }
+    void mouseReleaseEvent(QMouseEvent*) override { m_target->setGeometry(m_origin); }
     // The band as a plain Qt window would draw it: a dotted rectangle.
     void paintEvent(QPaintEvent*) override
     {
-        if (movesTarget)
+        if (work != BareWork::Band)
             return;
         QPainter painter(this);
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -173,6 +190,7 @@ protected:
     }
 
 private:
+    QList<QWidget*> m_placed;
     QPushButton* m_target = nullptr;
     QPoint m_anchor;
     TRect m_band;
@@ -270,15 +288,16 @@ double BandSteps(TForm1& form, int steps, std::int64_t* outlines = nullptr)
     return spent;
 }
 
-double BareSteps(BareSurface& surface, bool movesTarget, int steps)
+double BareSteps(BareSurface& surface, BareWork work, int steps)
 {
     static std::int64_t walked = 0;
-    surface.movesTarget = movesTarget;
-    const QPoint anchor = movesTarget ? GestureArea.topLeft() + QPoint(4, 4) : BandArea.topLeft() + QPoint(4, 4);
+    surface.work = work;
+    const bool band = work == BareWork::Band;
+    const QPoint anchor = band ? BandArea.topLeft() + QPoint(4, 4) : GestureArea.topLeft() + QPoint(4, 4);
     Press(&surface, anchor);
     const double start = ThreadSeconds();
     for (int i = 0; i < steps; ++i, ++walked) {
-        const QPoint corner = movesTarget ? anchor + QPoint(int(walked % 7) * 3 - 9, int(walked % 5) * 3 - 6) : BandCorner(walked);
+        const QPoint corner = band ? BandCorner(walked) : anchor + QPoint(int(walked % 7) * 3 - 9, int(walked % 5) * 3 - 6);
         Move(&surface, corner);
         QCoreApplication::sendPostedEvents();
     }
@@ -294,8 +313,8 @@ void Band(benchmark::State& state)
         [](int steps) { return BandSteps(FormWith(100), steps); },
         [](int steps) { return BandSteps(FormWith(1000), steps); },
         [](int steps) { return BandSteps(FormWith(10000), steps); },
-        [](int steps) { return BareSteps(BareSurfaceWith(0), false, steps); },
-        [](int steps) { return BareSteps(BareSurfaceWith(10000), false, steps); },
+        [](int steps) { return BareSteps(BareSurfaceWith(0), BareWork::Band, steps); },
+        [](int steps) { return BareSteps(BareSurfaceWith(10000), BareWork::Band, steps); },
     };
     const auto times = Alternate(state, sides, 16);
     Report(state, "ours_10000_per_0", Ratios(times[3], times[0]));
@@ -342,24 +361,53 @@ double ModeSwitches(TForm1& form, int steps)
     return spent;
 }
 
+// The same walk done with plain Qt calls on bare buttons: Edit mode
+// installs a filter on each, Use mode removes it and resets the cursor.
+double BareModeSwitches(BareSurface& surface, int steps)
+{
+    static QObject filter;
+    static std::map<BareSurface*, bool> inUse;
+    bool& use = inUse[&surface];
+    const double start = ThreadSeconds();
+    for (int i = 0; i < steps; ++i) {
+        use = !use;
+        for (QWidget* widget : surface.Placed()) {
+            if (use) {
+                widget->removeEventFilter(&filter);
+                widget->unsetCursor();
+            } else {
+                widget->installEventFilter(&filter);
+            }
+        }
+    }
+    return ThreadSeconds() - start;
+}
+
+std::vector<double> PerControl(std::vector<double> times, int controls)
+{
+    for (double& time : times)
+        time /= controls;
+    return times;
+}
+
 void ModeSwitch(benchmark::State& state)
 {
     const std::vector<Side> sides {
         [](int steps) { return ModeSwitches(FormWith(100), steps); },
         [](int steps) { return ModeSwitches(FormWith(1000), steps); },
         [](int steps) { return ModeSwitches(FormWith(10000), steps); },
+        [](int steps) { return BareModeSwitches(BareSurfaceWith(100), steps); },
+        [](int steps) { return BareModeSwitches(BareSurfaceWith(10000), steps); },
     };
     const auto times = Alternate(state, sides, 16);
-    std::vector<double> perControl100 = times[0];
-    std::vector<double> perControl10k = times[2];
-    for (double& time : perControl100)
-        time /= 100;
-    for (double& time : perControl10k)
-        time /= 10000;
-    Report(state, "per_control_10000_per_100", Ratios(perControl10k, perControl100));
-    ReportMicroseconds(state, "switch_100", times[0]);
-    ReportMicroseconds(state, "switch_1000", times[1]);
-    ReportMicroseconds(state, "switch_10000", times[2]);
+    const std::vector<double> oursGrowth = Ratios(PerControl(times[2], 10000), PerControl(times[0], 100));
+    const std::vector<double> bareGrowth = Ratios(PerControl(times[4], 10000), PerControl(times[3], 100));
+    Report(state, "ours_per_control_10000_per_100", oursGrowth);
+    Report(state, "bare_per_control_10000_per_100", bareGrowth);
+    Report(state, "growth_ours_per_bare", Ratios(oursGrowth, bareGrowth));
+    int side = 0;
+    for (const char* name : { "switch_100", "switch_1000", "switch_10000", "bare_switch_100", "bare_switch_10000" })
+        ReportMicroseconds(state, name, times[side++]);
 }
 
 std::map<TForm1*, TControl*>& GestureTargets()
@@ -438,19 +486,23 @@ void Grip(benchmark::State& state)
         [&](int steps) { return GripSteps(state, FormWith(10000), MoveGrip, steps); },
         [&](int steps) { return GripSteps(state, FormWith(0), ResizeGrip, steps); },
         [&](int steps) { return GripSteps(state, FormWith(10000), ResizeGrip, steps); },
-        [](int steps) { return BareSteps(BareSurfaceWith(0), true, steps); },
-        [](int steps) { return BareSteps(BareSurfaceWith(10000), true, steps); },
+        [](int steps) { return BareSteps(BareSurfaceWith(0), BareWork::Move, steps); },
+        [](int steps) { return BareSteps(BareSurfaceWith(10000), BareWork::Move, steps); },
+        [](int steps) { return BareSteps(BareSurfaceWith(0), BareWork::Resize, steps); },
+        [](int steps) { return BareSteps(BareSurfaceWith(10000), BareWork::Resize, steps); },
     };
     const auto times = Alternate(state, sides, 16);
     Report(state, "move_10000_per_0", Ratios(times[1], times[0]));
     Report(state, "move_per_bare_10000", Ratios(times[1], times[5]));
     Report(state, "resize_10000_per_0", Ratios(times[3], times[2]));
-    Report(state, "resize_per_bare_10000", Ratios(times[3], times[5]));
-    Report(state, "bare_10000_per_0", Ratios(times[5], times[4]));
+    Report(state, "resize_per_bare_10000", Ratios(times[3], times[7]));
+    Report(state, "bare_move_10000_per_0", Ratios(times[5], times[4]));
+    Report(state, "bare_resize_10000_per_0", Ratios(times[7], times[6]));
     Report(state, "move_growth_ours_per_bare", Ratios(Ratios(times[1], times[0]), Ratios(times[5], times[4])));
-    Report(state, "resize_growth_ours_per_bare", Ratios(Ratios(times[3], times[2]), Ratios(times[5], times[4])));
+    Report(state, "resize_growth_ours_per_bare", Ratios(Ratios(times[3], times[2]), Ratios(times[7], times[6])));
     int side = 0;
-    for (const char* name : { "move_0", "move_10000", "resize_0", "resize_10000", "bare_0", "bare_10000" })
+    for (const char* name :
+        { "move_0", "move_10000", "resize_0", "resize_10000", "bare_move_0", "bare_move_10000", "bare_resize_0", "bare_resize_10000" })
         ReportMicroseconds(state, name, times[side++]);
 
     for (const auto& [name, grip] : { std::pair { "move", MoveGrip }, std::pair { "resize", ResizeGrip } }) {
@@ -519,7 +571,9 @@ void Placement(benchmark::State& state)
         [](int steps) { return Placements(FormWith(10000), steps); },
         [](int steps) { return BarePlacements(FormWith(10000), steps); },
     };
-    const auto times = Alternate(state, sides, 16);
+    // A placement is timed alone and is short: more of them to a round
+    // keep a round's ratio from following what one of them met.
+    const auto times = Alternate(state, sides, 64);
     Report(state, "ours_per_bare_10", Ratios(times[0], times[1]));
     std::vector<double> growth(Rounds);
     for (std::size_t round = 0; round < times[0].size(); ++round)
@@ -606,32 +660,35 @@ std::vector<Row> Figures(std::map<std::string, Counters>& m)
         band["painted_per_outline"] <= 1.5 });
 
     Counters& mode = m["ModeSwitch"];
-    rows.push_back(RatioRow(mode, "Mode switch: per-control cost, 10,000 controls / 100", "per_control_10000_per_100",
-        Format("(100: %.1f ns, 1,000: %.1f ns, 10,000: %.1f ns per control)", mode["switch_100_us"] * 10,
-            mode["switch_1000_us"], mode["switch_10000_us"] / 10),
+    rows.push_back(RatioRow(mode, "Mode switch: growth of the per-control cost, 100 → 10,000 controls, ours / bare Qt's walk",
+        "growth_ours_per_bare",
+        Format("(ours %s: 100: %.1f ns, 1,000: %.1f ns, 10,000: %.1f ns per control; bare %s: 100: %.1f ns, 10,000: %.1f ns)",
+            Paired(mode, "ours_per_control_10000_per_100").c_str(), mode["switch_100_us"] * 10, mode["switch_1000_us"],
+            mode["switch_10000_us"] / 10, Paired(mode, "bare_per_control_10000_per_100").c_str(),
+            mode["bare_switch_100_us"] * 10, mode["bare_switch_10000_us"] / 10),
         1.3));
     rows.push_back({ "Mode switch: whole switch at 10,000 controls", Format("%.2f ms", mode["switch_10000_us"] / 1000),
         "≤ 16.7 ms", mode["switch_10000_us"] <= 16700 });
 
     Counters& place = m["Placement"];
     rows.push_back(RatioRow(place, "Placement: one placing release / bare QPushButton (10 placed)", "ours_per_bare_10",
-        Format("(%.1f µs / %.1f µs)", place["ours_10_us"], place["bare_10_us"]), 1.3));
+        Format("(%.1f µs / %.1f µs)", place["ours_10_us"], place["bare_10_us"]), 1.2));
     rows.push_back(RatioRow(place, "Placement: growth 10th → 10,000th, ours / bare Qt's", "growth_ours_per_bare",
         Format("(ours %.2f×: %.1f µs; bare %.2f×: %.1f µs)", place["ours_growth"], place["ours_10000_us"],
             place["bare_growth"], place["bare_10000_us"]),
         1.0));
 
     Counters& grip = m["Grip"];
-    for (const auto& [kind, title] : { std::pair { "move", "Move" }, std::pair { "resize", "Resize" } }) {
+    for (const auto& [kind, title, verb] : { std::tuple { "move", "Move", "moving" }, std::tuple { "resize", "Resize", "resizing" } }) {
         const std::string k = kind;
         rows.push_back(RatioRow(grip, Format("%s: growth of one pointer step in the gesture, 0 → 10,000 others, ours / bare Qt's", title),
             k + "_growth_ours_per_bare",
             Format("(ours %s: %.1f µs / %.1f µs; bare %s)", Paired(grip, k + "_10000_per_0").c_str(), grip[k + "_10000_us"],
-                grip[k + "_0_us"], Paired(grip, "bare_10000_per_0").c_str()),
+                grip[k + "_0_us"], Paired(grip, "bare_" + k + "_10000_per_0").c_str()),
             1.2));
-        rows.push_back(RatioRow(grip, Format("%s at 10,000 others / Qt's own limit (moving a bare child among as many)", title),
+        rows.push_back(RatioRow(grip, Format("%s at 10,000 others / Qt's own limit (%s a bare button among as many)", title, verb),
             k + "_per_bare_10000",
-            Format("(%.1f µs / %.1f µs)", grip[k + "_10000_us"], grip["bare_10000_us"]),
+            Format("(%.1f µs / %.1f µs)", grip[k + "_10000_us"], grip["bare_" + k + "_10000_us"]),
             1.2));
         const double worst = grip[k + "_painted_per_bounds"];
         rows.push_back({ Format("%s: repainted area per step / old ∪ new bounds", title), Format("%.2f", worst), "≤ 1.00", worst <= 1.0 });

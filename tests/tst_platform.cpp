@@ -7,11 +7,14 @@
 #include "platform/controls/TListView.h"
 #include "platform/controls/TMemo.h"
 #include "platform/painting/FocusRectLayer.h"
+#include "platform/painting/OpaqueBackground.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -92,6 +95,10 @@ private slots:
     void focusRectParityAndPixels();
     void focusRectRepaintsItsOutlineOnly();
     void focusRectPaintsOnTheGuiThreadOnly();
+    void tallControlPaintsOnTheGuiThreadOnly();
+    void accessibleRoles();
+    void bandBeneathAControlStaysHidden_data();
+    void bandBeneathAControlStaysHidden();
     void controlBoundsReadBackAsSet_data();
     void controlBoundsReadBackAsSet();
     void controlsAreOwnedWithoutAParent();
@@ -236,6 +243,80 @@ void PlatformTest::focusRectPaintsOnTheGuiThreadOnly()
         QVERIFY2(before.count(id), "no worker thread was started");
         QCOMPARE(switches, before.at(id));
     }
+}
+
+void PlatformTest::tallControlPaintsOnTheGuiThreadOnly()
+{
+    // A control's background is filled over its whole height. A plain
+    // colour Qt fills on this thread; any other brush, as a style may give,
+    // it would hand to its workers when tall, as with the band.
+    auto form = ShowNewForm1();
+    auto* sheet = new QWidget(form.get());
+    sheet->setGeometry(20, 70, 300, 300);
+    QPalette patterned = sheet->palette();
+    patterned.setBrush(sheet->backgroundRole(), QBrush(Qt::darkGray, Qt::Dense5Pattern));
+    sheet->setPalette(patterned);
+    PaintBackgroundFirst(sheet);
+    sheet->show();
+    QCoreApplication::processEvents();
+    const auto before = PooledThreadSwitches();
+    for (int repaint = 0; repaint < 4; ++repaint) {
+        sheet->update();
+        QCoreApplication::processEvents();
+    }
+    for (const auto& [id, switches] : PooledThreadSwitches()) {
+        QVERIFY2(before.count(id), "no worker thread was started");
+        QCOMPARE(switches, before.at(id));
+    }
+
+    // The same pixels as one fill of the whole sheet.
+    QImage expected(sheet->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter(&expected).fillRect(expected.rect(), patterned.brush(sheet->backgroundRole()));
+    QCOMPARE(sheet->grab().toImage().convertToFormat(expected.format()), expected);
+}
+
+void PlatformTest::accessibleRoles()
+{
+    auto form = ShowNewForm1();
+    TControl* button = PlaceControl(*form, "TButton", QRect(20, 70, 80, 30));
+    const auto roleOf = [](QObject* object) { return QAccessible::queryAccessibleInterface(object)->role(); };
+    QCOMPARE(roleOf(form.get()), QAccessible::Window);
+    QCOMPARE(roleOf(form->Panel1), QAccessible::Pane);
+    QCOMPARE(roleOf(button->Handle()), QAccessible::Button);
+    QCOMPARE(roleOf(form->Rdg_Mode), QAccessible::Grouping);
+}
+
+void PlatformTest::bandBeneathAControlStaysHidden_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    for (const char* key : { "TButton", "TListView", "TMemo", "TGroupBox" })
+        QTest::newRow(key) << QByteArray(key);
+}
+
+void PlatformTest::bandBeneathAControlStaysHidden()
+{
+    // Each control paints its whole background, so the band the form draws
+    // beneath it does not show through, while it shows beside it.
+    QFETCH(QByteArray, key);
+    auto form = ShowNewForm1();
+    PlaceControl(*form, key.constData(), QRect(40, 80, 200, 150));
+    QCoreApplication::processEvents();
+    const QImage before = form->grab().toImage();
+    form->Canvas()->DrawFocusRect(TRect { 20, 100, 300, 200 });
+    QCoreApplication::processEvents();
+    const QImage after = form->grab().toImage();
+    const QRect outline(20, 100, 280, 100);
+    const QRect control(40, 80, 200, 150);
+    int changedBeside = 0;
+    for (int x = outline.left(); x <= outline.right(); ++x) {
+        const QPoint top(x, outline.top());
+        if (control.contains(top))
+            QCOMPARE(after.pixel(top), before.pixel(top));
+        else
+            changedBeside += after.pixel(top) != before.pixel(top);
+    }
+    QVERIFY(changedBeside > 0);
 }
 
 void PlatformTest::controlBoundsReadBackAsSet_data()

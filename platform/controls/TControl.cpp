@@ -87,6 +87,13 @@ QObject* ControlInput()
     return &input;
 }
 
+QList<QWidget*> InnerWidgetsOf(QWidget* control)
+{
+    QList<QWidget*> inner = control->findChildren<QWidget*>();
+    inner.removeIf([](const QWidget* widget) { return widget->isWindow(); });
+    return inner;
+}
+
 } // namespace
 
 TControl::TControl(TComponent* Owner, QWidget* widget)
@@ -104,13 +111,9 @@ TControl::TControl(TComponent* Owner, QWidget* widget)
     PaintBackgroundFirst(widget);
     widget->setMouseTracking(true);
     widget->installEventFilter(ControlInput());
-    for (QWidget* inner : widget->findChildren<QWidget*>()) {
-        if (inner->isWindow())
-            continue;
+    for (QWidget* inner : InnerWidgetsOf(widget)) {
         inner->setMouseTracking(true);
         inner->installEventFilter(ControlInput());
-        m_inner.append({ inner,
-            inner->testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(inner->cursor()) : std::nullopt });
     }
     if (Owner)
         Owner->InsertComponent(widget);
@@ -188,6 +191,15 @@ void TControl::SetCursor(TCursor value)
                 inner.widget->unsetCursor();
         }
         return;
+    }
+    // Most controls never show a sizing shape, so the inner widgets' own
+    // cursors are kept only from the first shape set over them; until then
+    // nothing has touched them.
+    if (m_inner.isEmpty()) {
+        const QList<QWidget*> inner = InnerWidgetsOf(m_widget);
+        m_inner.reserve(inner.size());
+        for (QWidget* widget : inner)
+            m_inner.append({ widget, widget->testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(widget->cursor()) : std::nullopt });
     }
     const QCursor shape(ToQtCursorShape(value));
     m_widget->setCursor(shape);

@@ -69,6 +69,7 @@ private:
     };
 
     QWidget* m_widget;
+    // Filled when a shape is first set over the control.
     QList<InnerWidget> m_inner;
     int m_left = 0;
     int m_top = 0;

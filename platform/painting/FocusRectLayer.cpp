@@ -2,28 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/painting/FocusRectLayer.h"
 
+#include "platform/painting/GuiThreadFill.h"
+
 #include <QBrush>
 #include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
-
-namespace {
-
-// Qt's raster engine hands a fill of 96 rows or more to its worker threads
-// whatever its width. For an edge one pixel wide that hand-over costs many
-// times the pixels, and far more on a busy machine, where the workers wait
-// for a core: so tall runs are filled a few dozen rows at a time, which
-// Qt keeps on this thread.
-constexpr int RowsPerFill = 64;
-
-void FillInBands(QPainter& painter, const QRect& run, const QBrush& brush)
-{
-    for (int top = run.top(); top <= run.bottom(); top += RowsPerFill)
-        painter.fillRect(QRect(run.left(), top, run.width(), std::min(RowsPerFill, run.bottom() + 1 - top)), brush);
-}
-
-} // namespace
 
 TFocusRectLayer::TFocusRectLayer(QWidget* surface)
     : m_surface(surface)
@@ -76,7 +61,7 @@ void TFocusRectLayer::Paint(QPainter& painter, const QRegion& visible) const
     for (const TRect& rect : m_standing) {
         const QRegion outline = Outline(rect, m_surface->size()) & visible;
         for (const QRect& run : outline)
-            FillInBands(painter, run, dots);
+            FillOnGuiThread(painter, run, dots);
     }
     painter.restore();
 }

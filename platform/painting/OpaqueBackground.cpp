@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/painting/OpaqueBackground.h"
 
+#include "platform/painting/GuiThreadFill.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,7 +21,7 @@ protected:
             const QRegion& region = static_cast<QPaintEvent*>(event)->region();
             const QBrush background = widget->palette().brush(widget->backgroundRole());
             for (const QRect& rect : region)
-                painter.fillRect(rect, background);
+                FillOnGuiThread(painter, rect, background);
         }
         return false;
     }
