@@ -10,4 +10,9 @@
 class TMemo : public QPlainTextEdit, public TControl {
 public:
     explicit TMemo(TForm* Owner);
+
+protected:
+    // A clipboard or selection that holds no text offers nothing to paste.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
