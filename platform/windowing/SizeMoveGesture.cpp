@@ -5,6 +5,7 @@
 #include "platform/controls/CursorShape.h"
 #include "platform/controls/TControl.h"
 #include "platform/kernel/MouseInput.h"
+#include "platform/windowing/DeferredInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,7 +34,9 @@ std::optional<Qt::CursorShape> SizingShape(const TDraggedEdges& edges)
 void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
 {
     const std::optional<TDraggedEdges> edges = DraggedEdgesOf(command);
-    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    // A press handed on after an earlier gesture holds the buttons it held
+    // then, whatever they are now.
+    const Qt::MouseButtons buttons = TDeferredInput::Instance().Buttons();
     // Without a button held there is no release to wait for.
     if (!edges || !ControlOf(window) || buttons == Qt::NoButton)
         return;
@@ -47,6 +50,7 @@ void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
     qApp->removeEventFilter(&gesture);
     if (shape)
         QGuiApplication::restoreOverrideCursor();
+    TDeferredInput::Instance().GestureReturned();
 }
 
 TSizeMoveGesture::TSizeMoveGesture(QWidget* window, TDraggedEdges edges, Qt::MouseButtons buttons)
@@ -72,6 +76,7 @@ void TSizeMoveGesture::Follow(QPointF globalPosition)
 void TSizeMoveGesture::Finish()
 {
     m_finished = true;
+    TDeferredInput::Instance().GestureEnding();
     m_loop.quit();
 }
 
@@ -84,6 +89,9 @@ void TSizeMoveGesture::Cancel()
 
 bool TSizeMoveGesture::eventFilter(QObject* watched, QEvent* event)
 {
+    // The mouse input that follows the end waits until the loop has returned.
+    if (TDeferredInput::Instance().Keep(watched, event))
+        return true;
     // Qt's window object passes each event on to a widget; taking it there
     // keeps the window's own bookkeeping of grabs and presses intact.
     if (m_finished || !watched->isWidgetType())
