@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainIcon.h"
 #include "app/WinMain.h"
+#include "platform/kernel/PlatformStartGuard.h"
 #include "platform/kernel/TApplication.h"
 #include "platform/logic/DisplayCheck.h"
 
 #include <cstdio>
+#include <memory>
 
 int main(int, char**)
 {
     // Without a display Qt aborts, telling the user to reinstall; say what
-    // is missing instead, and fail.
+    // is missing instead, and fail. The same goes for a display that is
+    // named but cannot be reached, which only Qt's attempt finds out.
     const TDisplayEnvironment display = CurrentDisplayEnvironment();
     if (const std::vector<std::string> missing = MissingDisplay(display); !missing.empty()) {
         std::fputs(NoDisplayMessage(display, missing).c_str(), stderr);
@@ -21,7 +24,9 @@ int main(int, char**)
     static char programName[] = "formsketch";
     static char* arguments[] = { programName, nullptr };
     static int argumentCount = 1;
+    auto platformStart = std::make_unique<TPlatformStartGuard>();
     TApplication application(argumentCount, arguments);
+    platformStart.reset();
     application.setApplicationName(QString::fromLatin1(programName));
     QGuiApplication::setDesktopFileName(QStringLiteral("formsketch"));
     application.setWindowIcon(MainIcon());

@@ -65,3 +65,48 @@ TEST(DisplayCheck, MessageIsOneLineNamingTheDisplayAndXvfb)
         EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
     }
 }
+
+// What Qt 6.4 says, line for line, as it gives up.
+TEST(DisplayCheck, FailureNamesWhatQtCouldNotReachOrFind)
+{
+    const std::string fatal = "This application failed to start because no Qt platform plugin could be initialized. "
+                              "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: "
+                              "offscreen, xcb, wayland.\n";
+    const auto loadFailed = [](const char* name) {
+        return std::string("Could not load the Qt platform plugin \"") + name + "\" in \"\" even though it was found.";
+    };
+    const struct {
+        const char* name;
+        TDisplayEnvironment environment;
+        Names said;
+        const char* what;
+        const char* remedy;
+    } rows[] = {
+        { "no X server there", { .X11Display = ":999" },
+            { "could not connect to display :999", loadFailed("xcb"), fatal },
+            "cannot reach the X display \":999\" (DISPLAY);", "lets this user in" },
+        { "no compositor there", { .QtPlatform = "wayland", .WaylandDisplay = "wayland-9" },
+            { "Failed to create wl_display (No such file or directory)", loadFailed("wayland"), fatal },
+            "cannot reach the Wayland compositor \"wayland-9\" (WAYLAND_DISPLAY) (QT_QPA_PLATFORM=wayland);",
+            "lets this user in" },
+        { "Wayland's default name", { .QtPlatform = "wayland" }, { loadFailed("wayland"), fatal },
+            "the Wayland compositor \"wayland-0\"", "lets this user in" },
+        { "neither of a list", { .QtPlatform = "wayland;xcb", .X11Display = ":7", .WaylandDisplay = "w" },
+            { loadFailed("wayland"), loadFailed("xcb"), fatal },
+            "cannot reach the Wayland compositor \"w\" (WAYLAND_DISPLAY) nor the X display \":7\" (DISPLAY)",
+            "lets this user in" },
+        { "a platform Qt has not", { .QtPlatform = "nosuch" },
+            { "Could not find the Qt platform plugin \"nosuch\" in \"\"", fatal },
+            "Qt has no platform \"nosuch\" (it has offscreen, xcb, wayland) (QT_QPA_PLATFORM=nosuch);",
+            "name one Qt has in QT_QPA_PLATFORM" },
+        { "words Qt no longer uses", { .X11Display = ":0" }, { "something else went wrong" },
+            "Qt could not start any platform;", "lets this user in" },
+    };
+    for (const auto& row : rows) {
+        const std::string message = PlatformFailureMessage(row.environment, row.said);
+        EXPECT_NE(message.find(row.what), std::string::npos) << row.name << ": " << message;
+        EXPECT_NE(message.find(row.remedy), std::string::npos) << row.name << ": " << message;
+        EXPECT_NE(message.find("xvfb-run -a formsketch"), std::string::npos) << row.name << ": " << message;
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << row.name << ": " << message;
+    }
+}

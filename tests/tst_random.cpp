@@ -26,6 +26,9 @@ constexpr int Extreme = (1 << 30) - 4096;
 
 constexpr std::uint64_t DefaultSeed = 20260218;
 constexpr long DefaultEvents = 20000;
+// Events are made one at a time, each handled before the next, unless
+// bursts are asked for.
+constexpr long DefaultBurst = 0;
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
 {
@@ -66,8 +69,9 @@ protected:
 
 class RandomRun {
 public:
-    RandomRun(std::uint64_t seed)
+    RandomRun(std::uint64_t seed, long longestBurst)
         : m_rng(seed)
+        , m_longestBurst(longestBurst)
     {
         m_nested.setInterval(0);
         QObject::connect(&m_nested, &QTimer::timeout, [this] { InsideNestedLoop(); });
@@ -98,14 +102,18 @@ private:
     void Check(bool topLevel);
 
     std::mt19937_64 m_rng;
+    long m_longestBurst;
     std::unique_ptr<TForm1> m_form;
     PlacementWatch m_watch;
     Qt::MouseButtons m_held;
     QPoint m_pointer;
     QTimer m_nested;
     long m_event = 0;
+    long m_events = 0;
     int m_boxes = 0;
     int m_gestureTurns = 0;
+    int m_bursts = 0;
+    bool m_inBurst = false;
     long m_placements = 0;
     QString m_failure;
     QString m_action;
@@ -221,8 +229,9 @@ void RandomRun::Step()
         const bool onForm = !m_held && !at.isNull() && !m_form->childAt(at);
         const TPoint before = StartPoint;
         Press(at, button, AnyModifiers());
-        // The form reads the very position Qt was given.
-        if (onForm && !(StartPoint == TPoint { at.x(), at.y() }) && m_failure.isEmpty())
+        // The form reads the very position Qt was given, unless the press
+        // waits behind a move that is ending.
+        if (!m_inBurst && onForm && !(StartPoint == TPoint { at.x(), at.y() }) && m_failure.isEmpty())
             m_failure = QStringLiteral("a press on the form at %1,%2 anchored at %3,%4 (before %5,%6)")
                             .arg(at.x())
                             .arg(at.y())
@@ -281,7 +290,7 @@ void RandomRun::Step()
         const int before = m_boxes;
         const bool hit = m_form->childAt(at) == button && !m_held && m_form->Rdg_Mode->ItemIndex() == dmUse;
         Click(at);
-        if (hit && m_boxes != before + 1 && m_failure.isEmpty())
+        if (!m_inBurst && hit && m_boxes != before + 1 && m_failure.isEmpty())
             m_failure = QStringLiteral("a click on a push button in Use mode opened %1 boxes").arg(m_boxes - before);
     } else if (roll < 92) {
         const Qt::Key keys[] = { Qt::Key_Escape, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Return, Qt::Key_A };
@@ -338,6 +347,19 @@ void RandomRun::InsideNestedLoop()
         }
     }
     Check(false);
+    // Unpaced input goes on arriving after the end, before the loop has
+    // returned: presses among it must not start a move inside this one.
+    if (m_longestBurst > 0 && !m_inBurst) {
+        ++m_bursts;
+        m_inBurst = true;
+        // They count as events of the run, so a run makes as many in all.
+        for (int events = 1 + Below(int(m_longestBurst)); events > 0 && m_event + 1 < m_events; --events) {
+            ++m_event;
+            Step();
+            Check(false);
+        }
+        m_inBurst = false;
+    }
 }
 
 QString RandomRun::Broken(bool topLevel)
@@ -397,10 +419,11 @@ void RandomRun::Check(bool topLevel)
 
 QString RandomRun::Run(long events)
 {
+    m_events = events;
     NewForm();
     long episodeEnd = 500 + Below(2500);
     for (m_event = 0; m_event < events; ++m_event) {
-        if (m_event == episodeEnd) {
+        if (m_event >= episodeEnd) {
             NewForm();
             episodeEnd = m_event + 500 + Below(2500);
         }
@@ -419,8 +442,8 @@ QString RandomRun::Run(long events)
     }
     m_placements += m_watch.placed.size();
     m_form.reset();
-    qInfo("%ld placements, %d boxes dismissed, %d turns inside a move or resize", m_placements, m_boxes,
-        m_gestureTurns);
+    qInfo("%ld placements, %d boxes dismissed, %d turns inside a move or resize, %d bursts after one ended",
+        m_placements, m_boxes, m_gestureTurns, m_bursts);
     return {};
 }
 
@@ -449,9 +472,11 @@ void RandomTest::invariantsHoldUnderRandomEvents()
     previousHandler = qInstallMessageHandler(DropOutsideWarnings);
     const std::uint64_t seed = EnvNumber("FORMSKETCH_RANDOM_SEED", DefaultSeed);
     const long events = long(EnvNumber("FORMSKETCH_RANDOM_EVENTS", DefaultEvents));
-    qInfo("seed %llu, %ld events; replay with FORMSKETCH_RANDOM_SEED=%llu", static_cast<unsigned long long>(seed), events,
-        static_cast<unsigned long long>(seed));
-    RandomRun run(seed);
+    const long longestBurst = long(EnvNumber("FORMSKETCH_RANDOM_BURST", DefaultBurst));
+    qInfo("seed %llu, %ld events, bursts of up to %ld; replay with FORMSKETCH_RANDOM_SEED=%llu "
+          "FORMSKETCH_RANDOM_BURST=%ld",
+        static_cast<unsigned long long>(seed), events, longestBurst, static_cast<unsigned long long>(seed), longestBurst);
+    RandomRun run(seed, longestBurst);
     const QString failure = run.Run(events);
     qInstallMessageHandler(previousHandler);
     if (!failure.isEmpty())

@@ -3,6 +3,18 @@
 #include "platform/controls/TMemo.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
+
+namespace {
+
+// Qt 6.4 reads through a clipboard that no one owns and crashes; whatever
+// holds no text has nothing for a plain text edit anyway.
+bool HoldsText(const QMimeData* source)
+{
+    return source && source->hasText();
+}
+
+} // namespace
 
 TMemo::TMemo(TComponent* Owner)
     : QPlainTextEdit()
@@ -25,4 +37,15 @@ void TMemo::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool TMemo::canInsertFromMimeData(const QMimeData* source) const
+{
+    return HoldsText(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (HoldsText(source))
+        QPlainTextEdit::insertFromMimeData(source);
 }

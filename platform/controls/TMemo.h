@@ -13,4 +13,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A clipboard or selection that holds no text offers nothing to paste.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };

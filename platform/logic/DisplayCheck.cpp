@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -13,6 +14,31 @@ std::string Variable(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
+}
+
+// The name between the first pair of quotes after `marker`, or nothing.
+std::optional<std::string> QuotedAfter(std::string_view text, std::string_view marker)
+{
+    const std::size_t at = text.find(marker);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t open = text.find('"', at + marker.size());
+    const std::size_t close = open == std::string_view::npos ? open : text.find('"', open + 1);
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return std::string(text.substr(open + 1, close - open - 1));
+}
+
+// What the platform needs and could not reach, in the user's words.
+std::string Unreachable(const TDisplayEnvironment& environment, const std::string& platform)
+{
+    if (platform == "xcb")
+        return "the X display \"" + environment.X11Display + "\" (DISPLAY)";
+    if (platform.starts_with("wayland")) {
+        const std::string name = environment.WaylandDisplay.empty() ? "wayland-0" : environment.WaylandDisplay;
+        return "the Wayland compositor \"" + name + "\" (WAYLAND_DISPLAY)";
+    }
+    return "Qt's platform \"" + platform + "\"";
 }
 
 bool WaylandReachable(const TDisplayEnvironment& environment)
@@ -84,4 +110,48 @@ std::string NoDisplayMessage(const TDisplayEnvironment& environment, const std::
         what += " (QT_QPA_PLATFORM=" + environment.QtPlatform + ")";
     return "formsketch: no display to show the window on: " + what
         + "; to run without one, use a virtual X server: xvfb-run -a formsketch\n";
+}
+
+std::string PlatformFailureMessage(const TDisplayEnvironment& environment, const std::vector<std::string>& qtMessages)
+{
+    std::vector<std::string> unreachable;
+    std::vector<std::string> unknown;
+    std::string available;
+    for (const std::string& message : qtMessages) {
+        if (message.find("even though it was found") != std::string::npos) {
+            if (const auto name = QuotedAfter(message, "Could not load the Qt platform plugin"))
+                unreachable.push_back(Unreachable(environment, *name));
+        } else if (const auto name = QuotedAfter(message, "Could not find the Qt platform plugin")) {
+            unknown.push_back("\"" + *name + "\"");
+        }
+        constexpr std::string_view availableMarker = "Available platform plugins are: ";
+        if (const std::size_t at = message.find(availableMarker); at != std::string::npos) {
+            available = message.substr(at + availableMarker.size());
+            available = available.substr(0, available.find_first_of(".\n"));
+        }
+    }
+    const auto joined = [](const std::vector<std::string>& parts, const char* separator) {
+        std::string all;
+        for (const std::string& part : parts)
+            all += (all.empty() ? "" : separator) + part;
+        return all;
+    };
+    std::string what;
+    if (!unreachable.empty())
+        what = "cannot reach " + joined(unreachable, " nor ");
+    if (!unknown.empty()) {
+        what += what.empty() ? "" : "; ";
+        what += "Qt has no platform " + joined(unknown, " or ");
+        if (!available.empty())
+            what += " (it has " + available + ")";
+    }
+    if (what.empty())
+        what = "Qt could not start any platform";
+    if (!environment.QtPlatform.empty())
+        what += " (QT_QPA_PLATFORM=" + environment.QtPlatform + ")";
+    const std::string remedy = unreachable.empty() && !unknown.empty()
+        ? "name one Qt has in QT_QPA_PLATFORM, or leave it unset"
+        : "check that the display server runs and lets this user in";
+    return "formsketch: no display to show the window on: " + what + "; " + remedy
+        + ", or use a virtual X server: xvfb-run -a formsketch\n";
 }

@@ -24,3 +24,8 @@ std::vector<std::string> MissingDisplay(const TDisplayEnvironment& environment);
 
 // One line that says what is missing and how to run without a display.
 std::string NoDisplayMessage(const TDisplayEnvironment& environment, const std::vector<std::string>& missing);
+
+// One line that says what Qt could not reach or find when it gave up
+// starting its platform, read from what Qt said meanwhile (its warnings
+// and its last, fatal message), and what to do.
+std::string PlatformFailureMessage(const TDisplayEnvironment& environment, const std::vector<std::string>& qtMessages);

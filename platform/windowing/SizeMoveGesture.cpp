@@ -6,6 +6,7 @@
 #include "platform/controls/TControl.h"
 #include "platform/kernel/MouseInput.h"
 #include "platform/logic/PointerConfinement.h"
+#include "platform/windowing/DeferredInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,7 +19,9 @@ void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
 {
     const std::optional<TSizeMoveCommand> decoded = DecodeSizeMoveCommand(command);
     auto* control = dynamic_cast<TControl*>(window);
-    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    // A press handed on after an earlier gesture holds the buttons it held
+    // then, whatever they are now.
+    const Qt::MouseButtons buttons = TDeferredInput::Instance().Buttons();
     // Without a button held there is no release to wait for.
     if (!decoded || !control || buttons == Qt::NoButton)
         return;
@@ -33,6 +36,7 @@ void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
     qApp->removeEventFilter(&gesture);
     if (sizing)
         QGuiApplication::restoreOverrideCursor();
+    TDeferredInput::Instance().GestureReturned();
 }
 
 TSizeMoveGesture::TSizeMoveGesture(TControl* control, TSizeMoveCommand command, Qt::MouseButtons buttons)
@@ -67,6 +71,7 @@ void TSizeMoveGesture::Follow(QPointF globalPosition)
 void TSizeMoveGesture::Finish()
 {
     m_finished = true;
+    TDeferredInput::Instance().GestureEnding();
     m_loop.quit();
 }
 
@@ -79,6 +84,9 @@ void TSizeMoveGesture::Cancel()
 
 bool TSizeMoveGesture::eventFilter(QObject* watched, QEvent* event)
 {
+    // The mouse input that follows the end waits until the loop has returned.
+    if (TDeferredInput::Instance().Keep(watched, event))
+        return true;
     // Qt's window object passes each event on to a widget; taking it there
     // keeps the window's own bookkeeping of grabs and presses intact.
     if (m_finished || !watched->isWidgetType())

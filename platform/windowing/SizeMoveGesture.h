@@ -40,6 +40,6 @@ private:
     Qt::MouseButtons m_buttons;
     QEventLoop m_loop;
     // Events that arrive after the end, before the loop has returned, are
-    // no longer the gesture's.
+    // no longer the gesture's; its mouse input waits in TDeferredInput.
     bool m_finished = false;
 };

@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: 2026 formsketch contributors
 # SPDX-License-Identifier: MIT
 #
-# The real program where no display can be reached: it must say so in one
-# line that names what is missing and how to run under Xvfb, and end with
-# status 1, not abort. A platform that needs no display stays the user's
-# choice: on offscreen it starts and keeps running.
+# The real program where no display can be reached: none is named, or the
+# one named is not there, refuses us, or is of a platform Qt does not have.
+# It must say so in one line that names what is missing or unreachable and
+# how to run under Xvfb, and end with status 1, not abort. A list of
+# platforms starts on the first that works, and a platform that needs no
+# display stays the user's choice: on offscreen it starts and keeps running.
 #
 #   tests/e2e/nodisplay.sh PATH/TO/formsketch
 set -euo pipefail
@@ -15,17 +17,36 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 exe=${1:?usage: $0 PATH/TO/formsketch}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/formsketch-nodisplay.XXXXXX")
+xvfb_pid=
 # shellcheck disable=SC2317  # called from the EXIT trap
 finish() {
     if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then
         kill "$app_pid" 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
     fi
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap finish EXIT
 # An empty runtime directory: no default Wayland socket either.
 mkdir -m 0700 "$work/runtime"
+
+# An X server that lets in only the holders of its cookie.
+for n in $(seq 170 260); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
+done
+guarded=:$n
+xauth -q -f "$work/server.auth" add "$guarded" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+: >"$work/empty.auth"
+Xvfb "$guarded" -auth "$work/server.auth" -nolisten tcp -screen 0 1280x800x24 >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -S /tmp/.X11-unix/X$n ]] && break
+    sleep 0.05
+done
 
 # Runs the program with no display, and QT_QPA_PLATFORM as given ("" for
 # unset), plus any VAR=value; sets $status and $said (its output).
@@ -34,15 +55,21 @@ run_without_display() { # platform [VAR=value ...]
     shift
     local -a set=(XDG_RUNTIME_DIR="$work/runtime" "$@")
     [[ -z $platform ]] || set+=(QT_QPA_PLATFORM="$platform")
-    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XAUTHORITY \
         "${set[@]}" timeout 20 "$exe" >"$work/out" 2>&1 && status=0 || status=$?
     said=$(cat "$work/out")
 }
 
-# LABEL  QT_QPA_PLATFORM  WHAT-THE-LINE-SAYS  [VAR=value]
+# LABEL  QT_QPA_PLATFORM  WHAT-THE-LINE-SAYS  [VAR=value ...]; GUARDED is the
+# display of that X server, EMPTY an authority file without its cookie,
+# NONE one that does not exist.
 while IFS='|' read -r -u 3 label platform want extra; do
     [[ -z $label || $label == \#* ]] && continue
-    # shellcheck disable=SC2086  # extra is one VAR=value or nothing
+    extra=${extra//GUARDED/$guarded}
+    extra=${extra//EMPTY/$work/empty.auth}
+    extra=${extra//NONE/$work/no.auth}
+    want=${want//GUARDED/$guarded}
+    # shellcheck disable=SC2086  # extra is VAR=value words, or nothing
     run_without_display "$platform" $extra
     lines=$(printf '%s\n' "$said" | wc -l)
     echo "e2e: $label: status $status: $said"
@@ -55,7 +82,30 @@ no platform chosen||neither DISPLAY nor WAYLAND_DISPLAY is set|
 xcb, with a Wayland display named but no X|xcb|DISPLAY is not set (QT_QPA_PLATFORM=xcb)|WAYLAND_DISPLAY=wayland-9
 wayland|wayland|WAYLAND_DISPLAY is not set (QT_QPA_PLATFORM=wayland)|
 wayland, then xcb|wayland;xcb|neither WAYLAND_DISPLAY nor DISPLAY is set|
+no X server there||cannot reach the X display ":999" (DISPLAY)|DISPLAY=:999
+a DISPLAY that names nothing||cannot reach the X display "garbage" (DISPLAY)|DISPLAY=garbage
+an X server that refuses a wrong cookie||cannot reach the X display "GUARDED" (DISPLAY)|DISPLAY=GUARDED XAUTHORITY=EMPTY
+an X server that refuses one without a cookie||cannot reach the X display "GUARDED" (DISPLAY)|DISPLAY=GUARDED XAUTHORITY=NONE
+no compositor there|wayland|cannot reach the Wayland compositor "wayland-9" (WAYLAND_DISPLAY) (QT_QPA_PLATFORM=wayland)|WAYLAND_DISPLAY=wayland-9
+neither of a list there|wayland;xcb|cannot reach the Wayland compositor "wayland-9" (WAYLAND_DISPLAY) nor the X display ":999" (DISPLAY)|WAYLAND_DISPLAY=wayland-9 DISPLAY=:999
+a platform Qt does not have|nosuchplatform|Qt has no platform "nosuchplatform"|DISPLAY=GUARDED
 EOF_CASES
+
+# A list that Qt can satisfy starts on the first platform that works.
+env -u WAYLAND_SOCKET -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM='wayland;xcb' \
+    WAYLAND_DISPLAY=wayland-9 DISPLAY="$guarded" XAUTHORITY="$work/server.auth" "$exe" >"$work/fallback.log" 2>&1 &
+app_pid=$!
+sleep 2
+if kill -0 "$app_pid" 2>/dev/null; then
+    echo "e2e: ok   wayland;xcb without a compositor but with X: still running after 2 s"
+    kill "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+else
+    wait "$app_pid" && status=0 || status=$?
+    app_pid=
+    fail "wayland;xcb with X: the program ended with status $status: $(cat "$work/fallback.log")"
+fi
 
 # offscreen needs no display: the program is up and stays up until ended.
 env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET XDG_RUNTIME_DIR="$work/runtime" \

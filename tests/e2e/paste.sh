@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 formsketch contributors
+# SPDX-License-Identifier: MIT
+#
+# Pasting into a placed memo in use mode, on a display where nothing owns
+# the clipboard or the primary selection, as on a fresh login: Ctrl+V,
+# Shift+Insert and a middle click paste nothing and the program goes on.
+# Once the memo's own text has been copied, the same keys and the middle
+# click paste it as before. Closing the window then ends it with status 0.
+#
+#   tests/e2e/paste.sh PATH/TO/formsketch
+set -euo pipefail
+
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin "${BASH_SOURCE[0]}" "$@"
+e2e_start_app
+
+# A 200x100 memo at (100, 100); text shows in its inside, the frame left out.
+memo_x0=100 memo_y0=100 memo_x1=299 memo_y1=199
+settle "$shots/start.png"
+click_at 416 24
+press_along $memo_x0 $memo_y0 200 150 $((memo_x1 + 1)) $((memo_y1 + 1))
+xdotool mouseup 1
+click_at 24 48
+click_at 200 150
+
+memo_text() { # screenshot
+    dark_pixels "$1" $((win_x + memo_x0 + 3)) $((win_y + memo_y0 + 3)) \
+        $((memo_x1 - memo_x0 - 5)) $((memo_y1 - memo_y0 - 5))
+}
+
+# Ends the run unless the program is still there after `$1`.
+expect_alive() { # what-was-done
+    sleep 0.3
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        local status
+        wait "$app_pid" && status=0 || status=$?
+        app_pid=
+        fail "the program ended with status $status after $1"
+        exit 1
+    fi
+}
+
+# Does one paste gesture: a key combination, or "middle" for a middle click
+# in the memo.
+paste_with() { # keys|middle
+    if [[ $1 == middle ]]; then
+        click_at 200 170
+        xdotool click 2
+    else
+        xdotool key "$1"
+    fi
+}
+
+# The text cursor blinks: about 16 dark pixels; the pasted text is some 90.
+cursor_allowance=20
+
+# --- nothing to paste -----------------------------------------------------------
+
+settle "$shots/empty-memo.png"
+empty=$(memo_text "$shots/empty-memo.png")
+for way in ctrl+v shift+Insert middle; do
+    paste_with "$way"
+    expect_alive "$way with nothing on the clipboard"
+    settle "$shots/nothing-$way.png"
+    now=$(memo_text "$shots/nothing-$way.png")
+    echo "e2e: $way with nothing to paste: $now dark pixels in the memo, $empty before"
+    ((now <= empty + cursor_allowance)) || fail "$way with nothing to paste put something into the memo"
+done
+
+# --- text to paste ----------------------------------------------------------------
+
+xdotool type --delay 20 'pasted text'
+# Selecting it all makes it the primary selection; Ctrl+C puts it on the clipboard.
+xdotool key ctrl+a ctrl+c End Return
+settle "$shots/typed.png"
+before=$(memo_text "$shots/typed.png")
+for way in ctrl+v shift+Insert middle; do
+    paste_with "$way"
+    expect_alive "$way with text on the clipboard"
+    settle "$shots/pasted-$way.png"
+    now=$(memo_text "$shots/pasted-$way.png")
+    echo "e2e: $way with text to paste: $now dark pixels in the memo, $before before"
+    ((now >= before + 2 * cursor_allowance)) || fail "$way did not paste the text on the clipboard"
+    before=$now
+done
+
+close_and_expect_exit
+e2e_end
