@@ -23,7 +23,11 @@
 // first drawing into it (its first frame on screen), and reading the
 // child's peak resident size once it has settled.
 //
-//   startup_probe ROUNDS PROGRAM BASELINE
+//   startup_probe ROUNDS PROGRAM BASELINE BASELINE-NAME [--for-scale]
+//
+// With --for-scale the baseline is not a floor the program can reach (an
+// empty window never loads the font the captions need), so its rows show
+// the ratio with no goal.
 
 namespace {
 
@@ -150,8 +154,9 @@ std::string Milliseconds(const std::vector<double> (&times)[2])
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM BASELINE BASELINE-NAME\n", argv[0]);
+    const bool forScale = argc == 6 && std::string(argv[5]) == "--for-scale";
+    if (argc != 5 && !forScale) {
+        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM BASELINE BASELINE-NAME [--for-scale]\n", argv[0]);
         return 2;
     }
     const char* baselineName = argv[4];
@@ -205,9 +210,12 @@ int main(int argc, char** argv)
 
     const auto row = [&](const char* figure, const std::vector<double>& ratios, const std::string& detail, double goal) {
         const double ratio = Quantile(ratios, 0.5);
-        std::printf("| Start-up: %s / %s (median of %d paired rounds) | %.2f [%.2f–%.2f] (%s) | ≤ %.2f | %s |\n", figure,
-            baselineName, rounds, ratio, Quantile(ratios, 0.25), Quantile(ratios, 0.75), detail.c_str(), goal,
-            ratio <= goal ? "yes" : "**no**");
+        std::printf("| Start-up: %s / %s (median of %d paired rounds) | %.2f [%.2f–%.2f] (%s) | ", figure, baselineName,
+            rounds, ratio, Quantile(ratios, 0.25), Quantile(ratios, 0.75), detail.c_str());
+        if (forScale)
+            std::printf("for scale | — |\n");
+        else
+            std::printf("≤ %.2f | %s |\n", goal, ratio <= goal ? "yes" : "**no**");
     };
     row("exec to first map under Xvfb", timeRatios, Milliseconds(mapTimes), 1.15);
     row("exec to first frame drawn under Xvfb", drawRatios, Milliseconds(drawTimes), 1.15);
