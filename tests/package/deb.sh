@@ -307,7 +307,7 @@ fi
 # --- the archive's own checks ----------------------------------------------------
 
 # Every tag lintian has, experimental and pedantic ones included; its
-# "N:" lines only explain the tags. One is let through where it cannot be
+# "N:" lines only explain the tags. One warning is let through where it cannot be
 # helped: lintian runs `appstreamcli validate-tree`, for which AppStream 1.0
 # counts a missing homepage as a warning; where that is all it finds and
 # the project has no homepage, lintian's warning says no more than that.
@@ -319,14 +319,20 @@ if ! grep -q '<url type="homepage">' "$metainfo" &&
     [[ $(sed -n 's/^ *[EWIP]: [^:]*:[^:]*: //p' "$work/validate-tree.log") == url-homepage-missing ]]; then
     allowed_tag="W: formsketch: appstream-metadata-validation-failed"
 fi
+# And one info tag: lintian counts only some of the C library's functions
+# as ones to fortify (not memcpy or memset, say), and the one of those the
+# program calls, a fread into a buffer of known size, the compiler checks
+# once and for all, so lintian sees nothing fortified; hardening-check
+# below counts every fortified call and is what checks fortify.
+allowed_info="I: formsketch: hardening-no-fortify-functions [usr/bin/formsketch]"
 tags=$(grep -E '^[EWIPXO]: ' "$work/lintian.log" || true)
-unexpected_tags=$(grep -vxF "$allowed_tag${allowed_tag:+ Problems reported by \"appstreamcli validate-tree\".}" <<<"$tags" || true)
+unexpected_tags=$(grep -vxF -e "$allowed_info" ${allowed_tag:+-e "$allowed_tag Problems reported by \"appstreamcli validate-tree\"."} <<<"$tags" || true)
 if [[ -n $unexpected_tags ]]; then
     fail "$lintian_label: $tags"
 elif grep -q '^[^N]' <(grep -v -e '^running with root privileges' -e '^[EWIPXO]: ' "$work/lintian.log"); then
     fail "lintian did not run: $(cat "$work/lintian.log")"
 elif [[ -n $tags ]]; then
-    ok "$lintian_label: only appstream-metadata-validation-failed, for the missing homepage alone"
+    ok "$lintian_label: only what is allowed here: $(tr '\n' ';' <<<"$tags")"
 else
     ok "$lintian_label: no tags"
 fi
