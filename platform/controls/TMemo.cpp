@@ -16,6 +16,13 @@ bool HoldsText(const QMimeData* source)
 
 } // namespace
 
+// FIXME: Qt 6.4's plain text edit scrolls on for good when the left release
+// of a selection drag never reaches it: press button 1 in the memo, drag
+// out of it (the autoscroll starts), press button 3 (the context menu
+// opens and takes the pointer), release both over the menu, Escape. Its
+// autoscroll timer feeds itself moves that claim button 1 is still down,
+// some fifth of a core, and a click elsewhere does not end it.
+// A bare QWidget with a QPlainTextEdit child does the same under X.
 TMemo::TMemo(TComponent* Owner)
     : QPlainTextEdit()
     , TControl(Owner, this)
