@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/controls/TMemo.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 
 namespace {
 
@@ -16,13 +19,6 @@ bool HoldsText(const QMimeData* source)
 
 } // namespace
 
-// FIXME: Qt 6.4's plain text edit scrolls on for good when the left release
-// of a selection drag never reaches it: press button 1 in the memo, drag
-// out of it (the autoscroll starts), press button 3 (the context menu
-// opens and takes the pointer), release both over the menu, Escape. Its
-// autoscroll timer feeds itself moves that claim button 1 is still down,
-// some fifth of a core, and a click elsewhere does not end it.
-// A bare QWidget with a QPlainTextEdit child does the same under X.
 TMemo::TMemo(TComponent* Owner)
     : QPlainTextEdit()
     , TControl(Owner, this)
@@ -55,4 +51,20 @@ void TMemo::insertFromMimeData(const QMimeData* source)
 {
     if (HoldsText(source))
         QPlainTextEdit::insertFromMimeData(source);
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Qt's text edit scrolls a selection drag on for good when its left
+    // release never comes: a right press during the drag opens the menu,
+    // which takes both releases, and the edit's autoscroll goes on feeding
+    // itself moves with the button down (a bare QPlainTextEdit does the
+    // same). The drag ends here, where the menu takes the pointer.
+    if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        const QPointF global = event->globalPos();
+        QMouseEvent release(QEvent::MouseButtonRelease, viewport()->mapFromGlobal(global), global, Qt::LeftButton,
+            QGuiApplication::mouseButtons() & ~Qt::LeftButton, event->modifiers());
+        QCoreApplication::sendEvent(viewport(), &release);
+    }
+    QPlainTextEdit::contextMenuEvent(event);
 }

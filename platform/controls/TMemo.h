@@ -13,6 +13,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A right press during a selection drag ends the drag first.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // A clipboard or selection that holds no text offers nothing to paste.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
