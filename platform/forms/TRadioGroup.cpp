@@ -53,6 +53,9 @@ void TRadioGroup::SetItems(const QStringList& items)
     m_buttons.clear();
     m_itemIndex = -1;
     for (int index = 0; index < items.size(); ++index) {
+        // FIXME: an item answers a click only on its circle and its text, as
+        // Qt's radio buttons do; the palette's buttons answer anywhere in
+        // their bounds (TRadioButton's click area), and the items should too.
         auto* button = new QRadioButton(items.at(index), this);
         m_group.addButton(button, index);
         m_buttons.append(button);
