@@ -67,17 +67,6 @@ PYTHON
     expect_running "$clicks clicks $1 to $2 s apart"
 }
 
-# Ends the run unless the program is still up after `$1`.
-expect_running() { # what-happened
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        local status
-        wait "$app_pid" && status=0 || status=$?
-        app_pid=
-        fail "the program ended with status $status after $1"
-        exit 1
-    fi
-}
-
 # Drags the button's middle by (dx, dy) and waits up to 60 s for it to
 # stand at X0 Y0 .. X1 Y1: the drag comes after whatever input is queued.
 drag_button_to() { # from-x from-y dx dy x0 y0 x1 y1 label

@@ -456,6 +456,17 @@ close_and_expect_exit() {
     expect_clean_exit "its window was asked to close"
 }
 
+# Ends the run unless the program is still up after `$1`.
+expect_running() { # what-happened
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        local status
+        wait "$app_pid" && status=0 || status=$?
+        app_pid=
+        fail "the program ended with status $status after $1"
+        exit 1
+    fi
+}
+
 # Gives the program 10 s to end after `$1` happened, and wants status 0.
 expect_clean_exit() { # what-happened
     for _ in $(seq 100); do

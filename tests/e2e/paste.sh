@@ -30,18 +30,6 @@ memo_text() { # screenshot
         $((memo_x1 - memo_x0 - 5)) $((memo_y1 - memo_y0 - 5))
 }
 
-# Ends the run unless the program is still there after `$1`.
-expect_alive() { # what-was-done
-    sleep 0.3
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        local status
-        wait "$app_pid" && status=0 || status=$?
-        app_pid=
-        fail "the program ended with status $status after $1"
-        exit 1
-    fi
-}
-
 # Does one paste gesture: a key combination, or "middle" for a middle click
 # in the memo.
 paste_with() { # keys|middle
@@ -62,7 +50,8 @@ settle "$shots/empty-memo.png"
 empty=$(memo_text "$shots/empty-memo.png")
 for way in ctrl+v shift+Insert middle; do
     paste_with "$way"
-    expect_alive "$way with nothing on the clipboard"
+    sleep 0.3
+    expect_running "$way with nothing on the clipboard"
     settle "$shots/nothing-$way.png"
     now=$(memo_text "$shots/nothing-$way.png")
     echo "e2e: $way with nothing to paste: $now dark pixels in the memo, $empty before"
@@ -78,7 +67,8 @@ settle "$shots/typed.png"
 before=$(memo_text "$shots/typed.png")
 for way in ctrl+v shift+Insert middle; do
     paste_with "$way"
-    expect_alive "$way with text on the clipboard"
+    sleep 0.3
+    expect_running "$way with text on the clipboard"
     settle "$shots/pasted-$way.png"
     now=$(memo_text "$shots/pasted-$way.png")
     echo "e2e: $way with text to paste: $now dark pixels in the memo, $before before"
