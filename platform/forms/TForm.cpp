@@ -31,6 +31,10 @@ TForm::TForm(TApplication*)
 {
     // Moves without a button held reach the form too, as handlers expect.
     setMouseTracking(true);
+    // Its layout counts from the left, so everything on it reads left to
+    // right whatever the locale; windows of their own, such as a box or a
+    // menu, still follow the application's direction.
+    setLayoutDirection(Qt::LeftToRight);
     SetAccessibleRole<TForm, QAccessible::Window>();
 }
 
