@@ -8,7 +8,6 @@
 #include "platform/kernel/MouseInput.h"
 #include "platform/logic/ScreenFit.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -65,10 +64,8 @@ void TForm::SetOuterBounds(int left, int top, int width, int height)
 
 QRect TForm::FitOnScreen(const QRect& client, const QMargins& deviceFrame) const
 {
-    // The screen Qt will put the window on: the one under its middle.
-    const QScreen* screen = QGuiApplication::screenAt(m_outerBounds.center());
-    if (!screen)
-        screen = this->screen();
+    // The screen Qt has put the window on, by its place.
+    const QScreen* screen = this->screen();
     const QRect available = screen->availableGeometry();
     const QPoint origin = screen->geometry().topLeft();
     const TPoint fitted = ::FitOnScreen({ client.x(), client.y(), client.width(), client.height() },
