@@ -213,7 +213,8 @@ EOF
     # A Korean desktop, the language of the program's own texts, lists it
     # in Korean.
     for key in 'Name[ko]' 'GenericName[ko]' 'Comment[ko]'; do
-        [[ -n $(grep -F "$key=" "$desktop" | cut -d= -f2-) ]] || fail "the desktop file has no $key"
+        awk -F= -v key="$key" '$1 == key && $2 != "" { found = 1 } END { exit !found }' "$desktop" ||
+            fail "the desktop file has no $key"
     done
 fi
 
