@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -66,5 +67,10 @@ void TMemo::contextMenuEvent(QContextMenuEvent* event)
             QGuiApplication::mouseButtons() & ~Qt::LeftButton, event->modifiers());
         QCoreApplication::sendEvent(viewport(), &release);
     }
-    QPlainTextEdit::contextMenuEvent(event);
+    // The menu is Qt's own, and reads in the user's direction as Qt's boxes
+    // do, though the memo takes the window's left to right.
+    QMenu* menu = createStandardContextMenu(event->pos());
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

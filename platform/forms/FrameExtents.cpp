@@ -85,11 +85,9 @@ std::optional<QMargins> RequestFrameExtents(QWindow* window)
     do {
         const auto extents = GetProperty(connection, id, extentsAtom, XCB_ATOM_CARDINAL, 4);
         if (extents && extents->format == 32 && extents->value_len == 4) {
-            // left, right, top, bottom, in the X server's pixels
+            // left, right, top, bottom
             const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
-            const qreal ratio = window->devicePixelRatio();
-            return QMargins(qRound(value[0] / ratio), qRound(value[2] / ratio), qRound(value[1] / ratio),
-                qRound(value[3] / ratio));
+            return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
         }
         QThread::msleep(PollIntervalMs);
     } while (!deadline.hasExpired());

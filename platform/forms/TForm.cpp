@@ -6,11 +6,23 @@
 #include "platform/forms/FrameExtents.h"
 #include "platform/kernel/AccessibleRole.h"
 #include "platform/kernel/MouseInput.h"
+#include "platform/logic/ScreenFit.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
+
+namespace {
+
+QMargins ScaledMargins(const QMargins& margins, qreal scale)
+{
+    return QMargins(qRound(margins.left() * scale), qRound(margins.top() * scale), qRound(margins.right() * scale),
+        qRound(margins.bottom() * scale));
+}
+
+} // namespace
 
 TForm::TForm(TApplication*)
     : m_focusRects(this)
@@ -18,6 +30,10 @@ TForm::TForm(TApplication*)
 {
     // Moves without a button held reach the form too, as handlers expect.
     setMouseTracking(true);
+    // Its layout counts from the left, so everything on it reads left to
+    // right whatever the locale; windows of their own, such as a box or a
+    // menu, still follow the application's direction.
+    setLayoutDirection(Qt::LeftToRight);
     SetAccessibleRole<TForm, QAccessible::Window>();
 }
 
@@ -46,24 +62,48 @@ void TForm::SetOuterBounds(int left, int top, int width, int height)
     resize(width, height);
 }
 
+QRect TForm::FitOnScreen(const QRect& client, const QMargins& deviceFrame) const
+{
+    // The screen Qt has put the window on, by its place.
+    const QScreen* screen = this->screen();
+    const QRect available = screen->availableGeometry();
+    const QPoint origin = screen->geometry().topLeft();
+    const TPoint fitted = ::FitOnScreen({ client.x(), client.y(), client.width(), client.height() },
+        { deviceFrame.left(), deviceFrame.top(), deviceFrame.right(), deviceFrame.bottom() },
+        { { available.x(), available.y(), available.width(), available.height() }, { origin.x(), origin.y() },
+            screen->devicePixelRatio() });
+    return QRect(QPoint(fitted.x, fitted.y), client.size());
+}
+
 void TForm::FitOuterBoundsBeforeMap()
 {
     // Asked now, the window manager maps the frame at its final size; found
     // out only once framed, the window would visibly shrink into place.
     const std::optional<QMargins> frame = RequestFrameExtents(windowHandle());
-    if (!frame)
+    if (!frame) {
+        // With no frame known yet the window is kept on screen as it is,
+        // and once more when a frame turns up.
+        move(FitOnScreen(m_outerBounds, QMargins()).topLeft());
         return;
+    }
     m_outerSizePending = false;
-    setGeometry(m_outerBounds - *frame);
+    setGeometry(FitOnScreen(m_outerBounds - ScaledMargins(*frame, 1 / devicePixelRatioF()), *frame));
 }
 
 void TForm::FitOuterSize()
 {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() <= 0 && frame.height() <= 0)
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+        outer.bottom() - client.bottom());
+    if (frame.left() + frame.right() <= 0 && frame.top() + frame.bottom() <= 0)
         return;
     m_outerSizePending = false;
-    resize(m_outerBounds.size() - frame);
+    const QRect wanted = m_outerBounds - frame;
+    const QRect fitted = FitOnScreen(wanted, ScaledMargins(frame, devicePixelRatioF()));
+    resize(fitted.size());
+    if (fitted.topLeft() != wanted.topLeft())
+        move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 bool TForm::event(QEvent* event)

@@ -49,6 +49,9 @@ protected:
 private:
     void FitOuterBoundsBeforeMap();
     void FitOuterSize();
+    // The client rectangle moved so that the window, inside a frame given
+    // in device pixels, lies wholly on the screen's available area.
+    QRect FitOnScreen(const QRect& client, const QMargins& deviceFrame) const;
     // Takes away every focus rectangle standing on the form.
     void DropFocusRects();
     void WatchWindow();

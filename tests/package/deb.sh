@@ -210,6 +210,12 @@ Icon=formsketch
 Type=Application
 StartupWMClass=formsketch
 EOF
+    # A Korean desktop, the language of the program's own texts, lists it
+    # in Korean.
+    for key in 'Name[ko]' 'GenericName[ko]' 'Comment[ko]'; do
+        awk -F= -v key="$key" '$1 == key && $2 != "" { found = 1 } END { exit !found }' "$desktop" ||
+            fail "the desktop file has no $key"
+    done
 fi
 
 # Validates a metainfo file strictly. Two messages are let through, each
@@ -240,6 +246,9 @@ appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
 
 if [[ -f $metainfo ]]; then
     validate_metainfo "$metainfo" "the package's metainfo"
+    for tag in name summary; do
+        grep -q "<$tag xml:lang=\"ko\">[^<]" "$metainfo" || fail "the metainfo has no Korean $tag"
+    done
     grep -q '<launchable type="desktop-id">formsketch.desktop</launchable>' "$metainfo" ||
         fail "the metainfo does not launch formsketch.desktop"
     grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\"/>" "$metainfo" ||

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/logic/Geometry.h"
+
+// The frame a window manager puts around a window, in the screen's device
+// pixels, since that is what a window manager draws it in.
+struct TFrameExtents {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+};
+
+// A screen as Qt describes it: the area windows may take, in layout pixels
+// as Qt reports it, and the scale that maps layout pixels onto device
+// pixels counted from the screen's top-left corner, Origin.
+struct TScreenArea {
+    TBounds Available;
+    TPoint Origin;
+    double Scale = 1;
+};
+
+// Where the client area's top-left goes, in layout pixels, so that the
+// whole window, frame included, lies on the screen's available area in
+// device pixels as Qt will round it there. A window that fits stays where
+// it is; one that does not moves by the least that makes it fit, and one
+// larger than the area has its top-left corner at the area's.
+TPoint FitOnScreen(const TBounds& client, const TFrameExtents& frame, const TScreenArea& screen);

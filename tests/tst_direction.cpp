@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+//
+// Run with a right-to-left system locale (ctest sets Arabic and Hebrew):
+// Qt's catalogue for it turns the application right to left, and the main
+// window still reads left to right, while Qt's own windows follow the
+// locale.
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStyle>
+
+class DirectionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void radioButtonsReadLeftToRight();
+    void placedControlsReadLeftToRight();
+    void messageBoxFollowsTheLocale();
+    void memoMenuFollowsTheLocale();
+};
+
+namespace {
+
+// The leftmost and rightmost columns of a widget's own drawing that hold
+// anything darker than its background.
+std::pair<int, int> InkColumns(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, 0);
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) + 48 < qGray(background)) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    const qreal ratio = image.devicePixelRatio();
+    return { int(left / ratio), int(right / ratio) };
+}
+
+QList<QRadioButton*> RadioButtons(TForm1& form)
+{
+    QList<QRadioButton*> buttons;
+    for (TRadioButton* button : PaletteButtons(form))
+        buttons.append(button);
+    for (int index = 0; index < form.Rdg_Mode->Items().size(); ++index)
+        buttons.append(form.Rdg_Mode->Item(index));
+    return buttons;
+}
+
+} // namespace
+
+void DirectionTest::initTestCase()
+{
+    QVERIFY(QLocale::system().textDirection() == Qt::RightToLeft);
+    Application->Initialize();
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+}
+
+// The indicator stands at the left end with the caption after it, as on
+// the strip's left-to-right positions; mirrored, the indicator would be at
+// the right end and a short caption would end there too.
+void DirectionTest::radioButtonsReadLeftToRight()
+{
+    auto form = ShowNewForm1();
+    for (QRadioButton* button : RadioButtons(*form)) {
+        const QString caption = button->text();
+        const auto [left, right] = InkColumns(button);
+        QVERIFY2(left <= 2, qPrintable(QStringLiteral("%1: drawing starts at %2").arg(caption).arg(left)));
+        const int captionEnd = button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
+            + button->fontMetrics().horizontalAdvance(caption) + 12;
+        QVERIFY2(right < captionEnd,
+            qPrintable(QStringLiteral("%1: drawing ends at %2, past %3").arg(caption).arg(right).arg(captionEnd)));
+        QCOMPARE(button->layoutDirection(), Qt::LeftToRight);
+    }
+}
+
+void DirectionTest::placedControlsReadLeftToRight()
+{
+    auto form = ShowNewForm1();
+    int left = 20;
+    for (const char* key : { "TButton", "TListView", "TMemo", "TGroupBox" }) {
+        TControl* control = PlaceControl(*form, key, QRect(left, 100, 150, 80));
+        left += 160;
+        QVERIFY(control);
+        QCOMPARE(control->Handle()->layoutDirection(), Qt::LeftToRight);
+    }
+}
+
+void DirectionTest::messageBoxFollowsTheLocale()
+{
+    auto form = ShowNewForm1();
+    TControl* button = PlaceControl(*form, "TButton", QRect(100, 100, 100, 50));
+    ChooseMode(*form, 1);
+    const QPoint center = button->Handle()->mapTo(form.get(), QPoint(50, 25));
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    const int boxes = DismissModalBoxes([&] { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, center); },
+        [&](QMessageBox* box) { direction = box->layoutDirection(); });
+    QCOMPARE(boxes, 1);
+    QCOMPARE(direction, Qt::RightToLeft);
+}
+
+void DirectionTest::memoMenuFollowsTheLocale()
+{
+    auto form = ShowNewForm1();
+    TControl* memo = PlaceControl(*form, "TMemo", QRect(100, 100, 200, 100));
+    ChooseMode(*form, 1);
+    const QPoint center = memo->Handle()->mapTo(form.get(), QPoint(100, 50));
+    Press(form.get(), center, Qt::RightButton);
+    Release(form.get(), center, Qt::RightButton);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const Qt::LayoutDirection direction = menu->layoutDirection();
+    menu->close();
+    QCOMPARE(direction, Qt::RightToLeft);
+}
+
+FORMSKETCH_TEST_MAIN(DirectionTest)
+#include "tst_direction.moc"
