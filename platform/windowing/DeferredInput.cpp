@@ -25,9 +25,14 @@ bool IsMouseInput(QEvent::Type type)
 }
 
 // Qt gives no input to a window that a modal window shuts off; input kept
-// from before the modal window opened is not given to it either.
+// from before the modal window opened is not given to it either, nor to a
+// window that has closed since: the close may be what ends the program,
+// and a press handed on to it would start a gesture whose loop, on
+// entering, throws away the quit that Qt has posted.
 bool ShutOff(const QWindow* window)
 {
+    if (!window->isVisible())
+        return true;
     const QWindow* modal = QGuiApplication::modalWindow();
     if (!modal)
         return false;
