@@ -19,7 +19,7 @@ void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
 {
     const std::optional<TSizeMoveCommand> decoded = DecodeSizeMoveCommand(command);
     auto* control = dynamic_cast<TControl*>(window);
-    // A press handed on after an earlier gesture holds the buttons it held
+    // A press replayed after an earlier gesture holds the buttons it held
     // then, whatever they are now.
     const Qt::MouseButtons buttons = TDeferredInput::Instance().Buttons();
     // Without a button held there is no release to wait for; a control
@@ -87,7 +87,7 @@ void TSizeMoveGesture::Cancel()
 bool TSizeMoveGesture::eventFilter(QObject* watched, QEvent* event)
 {
     // The mouse input that follows the end waits until the loop has returned.
-    if (TDeferredInput::Instance().Keep(watched, event))
+    if (TDeferredInput::Instance().Defer(watched, event))
         return true;
     // Qt's window object passes each event on to a widget; taking it there
     // keeps the window's own bookkeeping of grabs and presses intact.
