@@ -10,9 +10,12 @@
 #include "platform/painting/OpaqueBackground.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -105,6 +108,8 @@ private slots:
     void innerWidgetsDeliverInControlPixels();
     void stringListAppendsWhateverTheKey();
     void radioGroupClicksOnlyForTheUser();
+    void memoRefusesALineTooLongWhereverTextComesIn_data();
+    void memoRefusesALineTooLongWhereverTextComesIn();
 };
 
 void PlatformTest::eventSlotsCompareWhatTheyHold()
@@ -462,6 +467,71 @@ void PlatformTest::radioGroupClicksOnlyForTheUser()
     QTest::keyClick(group->Item(1), Qt::Key_Up);
     QCOMPARE(group->ItemIndex(), 0);
     QCOMPARE(indexAtClick, (QList<int> { 1, 0 }));
+}
+
+void PlatformTest::memoRefusesALineTooLongWhereverTextComesIn_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Ctrl+V") << QStringLiteral("ctrl+v");
+    QTest::newRow("Shift+Insert") << QStringLiteral("shift+insert");
+    QTest::newRow("context menu") << QStringLiteral("menu");
+    QTest::newRow("drop") << QStringLiteral("drop");
+}
+
+// Wherever text comes into a memo, a line longer than Qt can lay out is
+// refused whole, the user is told, and the memo and the clipboard stay as
+// they were; text that fits goes in as before.
+void PlatformTest::memoRefusesALineTooLongWhereverTextComesIn()
+{
+    QFETCH(QString, way);
+    auto form = ShowNewForm1();
+    auto* memo = new TMemo(form.get());
+    memo->SetBounds(10, 100, 200, 100);
+    memo->SetParent(form.get());
+    memo->setPlainText(QStringLiteral("first\nab|cd\nlast"));
+    memo->setFocus();
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(8);
+    memo->setTextCursor(cursor);
+
+    const auto bring = [&](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        if (way == QLatin1String("ctrl+v")) {
+            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("shift+insert")) {
+            QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == QLatin1String("menu")) {
+            std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
+            for (QAction* action : menu->actions()) {
+                if (action->objectName() == QLatin1String("edit-paste"))
+                    action->trigger();
+            }
+        } else {
+            QMimeData dropped;
+            dropped.setText(text);
+            const QPoint at = memo->cursorRect(memo->textCursor()).center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(memo->viewport(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(memo->viewport(), &drop);
+        }
+    };
+
+    // Joined to "ab" and "cd" on its line, one character too many.
+    const QString tooLong(qsizetype(TMemo::LineLimit) - 4, QLatin1Char('x'));
+    QStringList told;
+    QCOMPARE(DismissModalBoxes([&] { bring(tooLong); }, [&](QMessageBox* box) { told << box->text(); }), 1);
+    QCOMPARE(told, QStringList { QString::fromUtf8("한 줄이 100,000자를 넘어 붙여넣지 않음") });
+    QCOMPARE(memo->toPlainText(), QStringLiteral("first\nab|cd\nlast"));
+    QCOMPARE(QGuiApplication::clipboard()->text().size(), tooLong.size());
+
+    // Lines of their own go in as they are, the ends joined to the line
+    // around the cursor.
+    const QString fits = QStringLiteral("12\n") + QString(1000, QLatin1Char('y')) + QStringLiteral("\n34");
+    QCOMPARE(DismissModalBoxes([&] { bring(fits); }), 0);
+    QCOMPARE(memo->toPlainText().size(), 16 + fits.size());
+    QVERIFY(memo->toPlainText().startsWith(QStringLiteral("first\nab12\nyyy")));
+    QVERIFY(memo->toPlainText().endsWith(QStringLiteral("yyy\n34|cd\nlast")));
 }
 
 FORMSKETCH_TEST_MAIN(PlatformTest)

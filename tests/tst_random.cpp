@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdint>
+#include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -73,11 +76,10 @@ public:
         : m_rng(seed)
         , m_longestBurst(longestBurst)
     {
-        m_nested.setInterval(0);
-        QObject::connect(&m_nested, &QTimer::timeout, [this] { InsideNestedLoop(); });
     }
 
-    // The first broken invariant, or an empty string.
+    // The first broken invariant, or an empty string; or what the run failed
+    // to do, when it ran through without doing it.
     QString Run(long events);
 
 private:
@@ -97,7 +99,8 @@ private:
     void Click(QPoint at);
     void ClickIndicator(QAbstractButton* item);
 
-    void InsideNestedLoop();
+    void WatchNestedLoops(std::size_t depth);
+    void InsideNestedLoop(std::size_t depth);
     QString Broken(bool topLevel);
     void Check(bool topLevel);
 
@@ -107,12 +110,18 @@ private:
     PlacementWatch m_watch;
     Qt::MouseButtons m_held;
     QPoint m_pointer;
-    QTimer m_nested;
+    // One timer for each depth: Qt does not fire a timer again while its
+    // callback runs, so a loop opened from inside a callback (a message
+    // box from a click in a burst) needs a timer of its own to end it.
+    std::vector<std::unique_ptr<QTimer>> m_nested;
+    // The loop level at which each depth began to watch.
+    std::vector<int> m_nestedLevel;
     long m_event = 0;
     long m_events = 0;
     int m_boxes = 0;
     int m_gestureTurns = 0;
     int m_bursts = 0;
+    int m_modeSwitches = 0;
     bool m_inBurst = false;
     long m_placements = 0;
     QString m_failure;
@@ -310,10 +319,30 @@ void RandomRun::Step()
     }
 }
 
+void RandomRun::WatchNestedLoops(std::size_t depth)
+{
+    if (m_nested.size() <= depth) {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(0);
+        QObject::connect(timer.get(), &QTimer::timeout, [this, depth] { InsideNestedLoop(depth); });
+        m_nested.push_back(std::move(timer));
+        m_nestedLevel.push_back(0);
+    }
+    m_nestedLevel[depth] = QThread::currentThread()->loopLevel();
+    m_nested[depth]->start();
+}
+
 // Runs whenever an event opened a loop of its own: a message box, a menu, or
 // the interactive move or resize, which waits for a release or Escape.
-void RandomRun::InsideNestedLoop()
+void RandomRun::InsideNestedLoop(std::size_t depth)
 {
+    // Qt Test's input functions run the queue as well: only a loop opened
+    // since this depth began to watch is one to end.
+    const bool opened = QThread::currentThread()->loopLevel() > m_nestedLevel[depth];
+    if (depth > 0 && !opened)
+        return;
+    WatchNestedLoops(depth + 1);
+    const auto stopWatching = qScopeGuard([this, depth] { m_nested[depth + 1]->stop(); });
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
         return;
@@ -325,7 +354,7 @@ void RandomRun::InsideNestedLoop()
         }
         return;
     }
-    if (QThread::currentThread()->loopLevel() == 0)
+    if (!opened)
         return;
     ++m_gestureTurns;
     for (int moves = Below(4); moves > 0; --moves) {
@@ -427,9 +456,12 @@ QString RandomRun::Run(long events)
             NewForm();
             episodeEnd = m_event + 500 + Below(2500);
         }
-        m_nested.start();
+        WatchNestedLoops(0);
+        const int mode = m_form->Rdg_Mode->ItemIndex();
         Step();
-        m_nested.stop();
+        m_nested[0]->stop();
+        if (m_form->Rdg_Mode->ItemIndex() != mode)
+            ++m_modeSwitches;
         // A menu that opened without a loop of its own is closed as a user would.
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
@@ -442,8 +474,23 @@ QString RandomRun::Run(long events)
     }
     m_placements += m_watch.placed.size();
     m_form.reset();
-    qInfo("%ld placements, %d boxes dismissed, %d turns inside a move or resize, %d bursts after one ended",
-        m_placements, m_boxes, m_gestureTurns, m_bursts);
+    qInfo("%ld placements, %d mode switches, %d boxes dismissed, %d turns inside a move or resize, %d bursts "
+          "after one ended",
+        m_placements, m_modeSwitches, m_boxes, m_gestureTurns, m_bursts);
+    // A run that did none of these proved nothing about them.
+    QStringList undone;
+    if (m_placements == 0)
+        undone << QStringLiteral("placed no control");
+    if (m_modeSwitches == 0)
+        undone << QStringLiteral("switched no mode");
+    if (m_boxes == 0)
+        undone << QStringLiteral("dismissed no message box");
+    if (m_gestureTurns == 0)
+        undone << QStringLiteral("ran no move or resize");
+    if (m_longestBurst > 0 && m_bursts == 0)
+        undone << QStringLiteral("sent no burst");
+    if (!undone.isEmpty())
+        return QStringLiteral("%1 events, but the run %2").arg(events).arg(undone.join(QStringLiteral(", ")));
     return {};
 }
 

@@ -2,12 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "platform/controls/TMemo.h"
 
+#include "platform/kernel/ShowMessage.h"
+#include "platform/logic/LineLength.h"
+
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextBlock>
+
+#include <string_view>
 
 namespace {
 
@@ -50,8 +57,29 @@ bool TMemo::canInsertFromMimeData(const QMimeData* source) const
 
 void TMemo::insertFromMimeData(const QMimeData* source)
 {
-    if (HoldsText(source))
-        QPlainTextEdit::insertFromMimeData(source);
+    if (!HoldsText(source))
+        return;
+    // Read once: a clipboard that another program owns sends it all again
+    // for every read.
+    const QString text = source->text();
+    QTextCursor cursor = textCursor();
+    const QTextBlock first = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    const std::size_t head = std::size_t(cursor.selectionStart() - first.position());
+    const std::size_t tail = std::size_t(last.position() + last.length() - 1 - cursor.selectionEnd());
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
+    if (LongestLineAfterInsert(head, units, tail) > LineLimit) {
+        // Said once the paste or the drop has returned: a drop must not
+        // wait on a box the user has yet to close.
+        const QString limit = QLocale(QLocale::English).toString(qulonglong(LineLimit));
+        QMetaObject::invokeMethod(
+            this, [limit] { ShowMessage(QString::fromUtf8("한 줄이 %1자를 넘어 붙여넣지 않음").arg(limit)); },
+            Qt::QueuedConnection);
+        return;
+    }
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* event)

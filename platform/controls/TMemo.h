@@ -6,16 +6,26 @@
 
 #include <QPlainTextEdit>
 
+#include <cstddef>
+
 // A multi-line plain text edit.
 class TMemo : public QPlainTextEdit, public TControl {
 public:
     explicit TMemo(TComponent* Owner);
+
+    // The longest line a paste or a drop may leave. Qt takes time that grows
+    // with the square of a line's length to wrap it, about a second for this
+    // one, minutes for ten times as much, and its text layout overflows its
+    // buffers and crashes once a line passes some 89 million characters.
+    static constexpr std::size_t LineLimit = 100'000;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // A right press during a selection drag ends the drag first.
     void contextMenuEvent(QContextMenuEvent* event) override;
     // A clipboard or selection that holds no text offers nothing to paste.
+    // Text that would leave a line longer than LineLimit is refused whole,
+    // and the user told so: the memo and the clipboard stay as they were.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 };

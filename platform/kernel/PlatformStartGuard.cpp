@@ -39,7 +39,7 @@ void RestoreStderr()
     realStderr = -1;
 }
 
-void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void DeferringMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     held.push_back({ type, context.category ? context.category : "", text });
     if (type != QtFatalMsg)
@@ -59,7 +59,7 @@ void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
 
 TPlatformStartGuard::TPlatformStartGuard()
 {
-    passOn = qInstallMessageHandler(HoldOrGiveUp);
+    passOn = qInstallMessageHandler(DeferringMessageHandler);
     heldStderr = std::tmpfile();
     if (!heldStderr)
         return;

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QEvent::Type HandOnTurn = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type ReplayRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 bool IsMouseInput(QEvent::Type type)
 {
@@ -24,10 +24,15 @@ bool IsMouseInput(QEvent::Type type)
     }
 }
 
-// Qt gives no input to a window that a modal window shuts off; input kept
-// from before the modal window opened is not given to it either.
-bool ShutOff(const QWindow* window)
+// Qt gives no input to a window that a modal window blocks; input deferred
+// from before the modal window opened is not replayed to it either, nor to
+// a window that has closed since: the close may be what ends the program,
+// and a press replayed to it would start a gesture whose loop, on
+// entering, throws away the quit that Qt has posted.
+bool IsBlocked(const QWindow* window)
 {
+    if (!window->isVisible())
+        return true;
     const QWindow* modal = QGuiApplication::modalWindow();
     if (!modal)
         return false;
@@ -46,16 +51,16 @@ TDeferredInput& TDeferredInput::Instance()
     return instance;
 }
 
-bool TDeferredInput::Keep(QObject* receiver, QEvent* event)
+bool TDeferredInput::Defer(QObject* receiver, QEvent* event)
 {
-    if (!m_ending && m_kept.empty())
+    if (!m_ending && m_deferred.empty())
         return false;
-    if (event == m_handingOn || !receiver->isWindowType() || !IsMouseInput(event->type()))
+    if (event == m_replaying || !receiver->isWindowType() || !IsMouseInput(event->type()))
         return false;
     // While anything waits, newer input must wait behind it.
-    if (m_kept.empty())
+    if (m_deferred.empty())
         qApp->installEventFilter(this);
-    m_kept.push_back({ receiver, std::unique_ptr<QEvent>(event->clone()) });
+    m_deferred.push_back({ receiver, std::unique_ptr<QEvent>(event->clone()) });
     return true;
 }
 
@@ -67,55 +72,55 @@ void TDeferredInput::GestureEnding()
 void TDeferredInput::GestureReturned()
 {
     m_ending = false;
-    if (!m_kept.empty())
-        PostTurn();
+    if (!m_deferred.empty())
+        PostReplay();
 }
 
 Qt::MouseButtons TDeferredInput::Buttons() const
 {
-    if (const auto* mouse = dynamic_cast<const QMouseEvent*>(m_handingOn))
+    if (const auto* mouse = dynamic_cast<const QMouseEvent*>(m_replaying))
         return mouse->buttons();
     return QGuiApplication::mouseButtons();
 }
 
 bool TDeferredInput::eventFilter(QObject* watched, QEvent* event)
 {
-    return Keep(watched, event);
+    return Defer(watched, event);
 }
 
 void TDeferredInput::customEvent(QEvent* event)
 {
-    if (event->type() != HandOnTurn)
+    if (event->type() != ReplayRequest)
         return;
-    m_turnPosted = false;
-    // A gesture that is ending hands on again once it has returned.
-    HandOn();
+    m_replayPosted = false;
+    // A gesture that is ending replays again once it has returned.
+    Replay();
 }
 
-void TDeferredInput::PostTurn()
+void TDeferredInput::PostReplay()
 {
-    if (m_turnPosted)
+    if (m_replayPosted)
         return;
-    m_turnPosted = true;
-    QCoreApplication::postEvent(this, new QEvent(HandOnTurn));
+    m_replayPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(ReplayRequest));
 }
 
-void TDeferredInput::HandOn()
+void TDeferredInput::Replay()
 {
-    while (!m_ending && !m_kept.empty()) {
-        Kept next = std::move(m_kept.front());
-        m_kept.pop_front();
-        // A turn is posted first: this event may start a gesture whose loop
-        // waits for the release kept behind it.
-        if (m_kept.empty())
+    while (!m_ending && !m_deferred.empty()) {
+        Deferred next = std::move(m_deferred.front());
+        m_deferred.pop_front();
+        // The next replay is posted first: this event may start a gesture
+        // whose loop waits for the release deferred behind it.
+        if (m_deferred.empty())
             qApp->removeEventFilter(this);
         else
-            PostTurn();
-        if (!next.receiver || ShutOff(static_cast<QWindow*>(next.receiver.data())))
+            PostReplay();
+        if (!next.receiver || IsBlocked(static_cast<QWindow*>(next.receiver.data())))
             continue;
-        const QEvent* outer = m_handingOn;
-        m_handingOn = next.event.get();
+        const QEvent* outer = m_replaying;
+        m_replaying = next.event.get();
         QCoreApplication::sendEvent(next.receiver, next.event.get());
-        m_handingOn = outer;
+        m_replaying = outer;
     }
 }

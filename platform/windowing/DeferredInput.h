@@ -9,24 +9,24 @@
 #include <memory>
 
 // Mouse input that comes while an interactive move or resize is ending,
-// kept and handed on in its order once the gesture's loop has returned, as
-// the window system's own move loop leaves it queued. Qt delivers every
+// deferred and replayed in its order once the gesture's loop has returned,
+// as the window system's own move loop leaves it queued. Qt delivers every
 // event it has already read before a loop that was told to end returns, so
 // a press among them would otherwise start the next gesture inside the
 // ending one, and a burst of clicks would nest loops without bound. Input
-// is kept where it reaches the window, before Qt passes it to a widget, so
-// the window handles it later as if it had only just come.
+// is deferred where it reaches the window, before Qt passes it to a
+// widget, so the window handles it later as if it had only just come.
 class TDeferredInput : public QObject {
 public:
     static TDeferredInput& Instance();
 
-    // Keeps `event` for later, and says so, when input is being held: while
-    // a gesture ends, and while input kept earlier is still waiting.
-    bool Keep(QObject* receiver, QEvent* event);
+    // Defers `event`, and says so, while input is being deferred: while a
+    // gesture ends, and while input deferred earlier is still waiting.
+    bool Defer(QObject* receiver, QEvent* event);
     void GestureEnding();
-    // Hands on what was kept, in order, from whichever loop runs next.
+    // Replays what was deferred, in order, from whichever loop runs next.
     void GestureReturned();
-    // The buttons held at the mouse event being handed on, or else Qt's.
+    // The buttons held at the mouse event being replayed, or else Qt's.
     Qt::MouseButtons Buttons() const;
 
 protected:
@@ -35,15 +35,15 @@ protected:
 
 private:
     TDeferredInput() = default;
-    void PostTurn();
-    void HandOn();
+    void PostReplay();
+    void Replay();
 
-    struct Kept {
+    struct Deferred {
         QPointer<QObject> receiver;
         std::unique_ptr<QEvent> event;
     };
-    std::deque<Kept> m_kept;
-    const QEvent* m_handingOn = nullptr;
+    std::deque<Deferred> m_deferred;
+    const QEvent* m_replaying = nullptr;
     bool m_ending = false;
-    bool m_turnPosted = false;
+    bool m_replayPosted = false;
 };

@@ -19,11 +19,13 @@ void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
 {
     const std::optional<TSizeMoveCommand> decoded = DecodeSizeMoveCommand(command);
     auto* control = dynamic_cast<TControl*>(window);
-    // A press handed on after an earlier gesture holds the buttons it held
+    // A press replayed after an earlier gesture holds the buttons it held
     // then, whatever they are now.
     const Qt::MouseButtons buttons = TDeferredInput::Instance().Buttons();
-    // Without a button held there is no release to wait for.
-    if (!decoded || !control || buttons == Qt::NoButton)
+    // Without a button held there is no release to wait for; a control
+    // whose window has closed has nothing to follow, and a loop begun now
+    // would throw away the quit that the close has posted.
+    if (!decoded || !control || buttons == Qt::NoButton || !window->isVisible())
         return;
 
     TSizeMoveGesture gesture(control, *decoded, buttons);
@@ -85,7 +87,7 @@ void TSizeMoveGesture::Cancel()
 bool TSizeMoveGesture::eventFilter(QObject* watched, QEvent* event)
 {
     // The mouse input that follows the end waits until the loop has returned.
-    if (TDeferredInput::Instance().Keep(watched, event))
+    if (TDeferredInput::Instance().Defer(watched, event))
         return true;
     // Qt's window object passes each event on to a widget; taking it there
     // keeps the window's own bookkeeping of grabs and presses intact.
@@ -112,8 +114,11 @@ bool TSizeMoveGesture::eventFilter(QObject* watched, QEvent* event)
             Cancel();
         return true;
     // Something else has the input now (a screen locker, a window manager's
-    // key binding, another window): the release may never come to us.
+    // key binding, another window): the release may never come to us. A
+    // window that closes ends the gesture too: it may have been the last,
+    // and the program ends only once this loop has returned.
     case QEvent::WindowDeactivate:
+    case QEvent::Hide:
         if (m_window && watched == m_window->window())
             Cancel();
         return false;

@@ -6,7 +6,9 @@
 # the clipboard or the primary selection, as on a fresh login: Ctrl+V,
 # Shift+Insert and a middle click paste nothing and the program goes on.
 # Once the memo's own text has been copied, the same keys and the middle
-# click paste it as before. Closing the window then ends it with status 0.
+# click paste it as before. A line too long for the memo, owned by another
+# program, is refused with a message box each way, and the memo keeps what
+# it had. Closing the window then ends it with status 0.
 #
 #   tests/e2e/paste.sh PATH/TO/formsketch
 set -euo pipefail
@@ -74,6 +76,41 @@ for way in ctrl+v shift+Insert middle; do
     echo "e2e: $way with text to paste: $now dark pixels in the memo, $before before"
     ((now >= before + 2 * cursor_allowance)) || fail "$way did not paste the text on the clipboard"
     before=$now
+done
+
+# --- a line too long to paste -------------------------------------------------
+
+# Ten times the longest line a memo takes, owned by another program as a
+# clipboard is: each way of pasting must refuse it with a message box and
+# leave the memo as it was.
+long_line=1000000
+command -v xclip >/dev/null || {
+    fail "xclip not found; install the test packages with: scripts/deps test"
+    exit 1
+}
+for selection in clipboard primary; do
+    head -c "$long_line" /dev/zero | tr '\0' a | xclip -quiet -loops 0 -selection "$selection" &
+    e2e_stop_at_exit $!
+done
+settle "$shots/before-long.png"
+before=$(memo_text "$shots/before-long.png")
+for way in ctrl+v shift+Insert middle; do
+    paste_with "$way"
+    box=$(timeout 30 xdotool search --sync --onlyvisible --name "^$message_title\$" 2>/dev/null | head -n1) || true
+    expect_running "$way with a line of $long_line characters on the clipboard"
+    if [[ -z $box ]]; then
+        fail "$way with a line of $long_line characters opened no message box within 30 s"
+        continue
+    fi
+    xdotool key Return
+    for _ in $(seq 50); do
+        [[ -z $(visible_windows_named "$message_title") ]] && break
+        sleep 0.1
+    done
+    settle "$shots/long-$way.png"
+    now=$(memo_text "$shots/long-$way.png")
+    echo "e2e: $way with a line of $long_line characters: a message box; $now dark pixels in the memo, $before before"
+    ((now <= before + cursor_allowance)) || fail "$way pasted some of a line of $long_line characters"
 done
 
 close_and_expect_exit
