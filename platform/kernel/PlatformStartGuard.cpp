@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/kernel/PlatformStartGuard.h"
 
-#include "platform/logic/DisplayCheck.h"
+#include "platform/kernel/PlatformStartCheck.h"
 
 #include <QString>
 #include <QtGlobal>
