@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QThread>
 
 #include <climits>
 #include <map>
@@ -95,6 +96,22 @@ bool WorkersRanSince(const std::map<QString, QByteArray>& before)
     return false;
 }
 
+// The switches once they have stood still a while: a worker that has just
+// finished a task still switches on its way back to waiting, and on a busy
+// machine that can come long after the task, as if it were new work.
+std::map<QString, QByteArray> SettledPooledThreadSwitches()
+{
+    auto last = PooledThreadSwitches();
+    for (int look = 0; look < 100; ++look) {
+        QThread::msleep(20);
+        auto now = PooledThreadSwitches();
+        if (now == last)
+            break;
+        last = std::move(now);
+    }
+    return last;
+}
+
 // Whether Qt hands a tall fill to its workers at all here: it does so only
 // where it was built with its GUI thread pool and the pool may run more
 // than one thread. Where it does not, no fill of ours can be shown to stay
@@ -102,7 +119,7 @@ bool WorkersRanSince(const std::map<QString, QByteArray>& before)
 bool TallFillsReachWorkers()
 {
     QImage sheet(320, 400, QImage::Format_ARGB32_Premultiplied);
-    const auto before = PooledThreadSwitches();
+    const auto before = SettledPooledThreadSwitches();
     QPainter(&sheet).fillRect(sheet.rect(), QBrush(Qt::darkGray, Qt::Dense5Pattern));
     return WorkersRanSince(before);
 }
@@ -259,7 +276,7 @@ void PlatformTest::focusRectPaintsOnTheGuiThreadOnly()
     PaintRecorder recorder;
     form->installEventFilter(&recorder);
     QCoreApplication::processEvents();
-    const auto before = PooledThreadSwitches();
+    const auto before = SettledPooledThreadSwitches();
     for (const TRect& band : { TRect { 20, 70, 300, 370 }, TRect { 20, 70, 320, 380 } }) {
         for (int draw = 0; draw < 2; ++draw) {
             form->Canvas()->DrawFocusRect(band);
@@ -286,7 +303,7 @@ void PlatformTest::tallControlPaintsOnTheGuiThreadOnly()
     PaintBackgroundFirst(sheet);
     sheet->show();
     QCoreApplication::processEvents();
-    const auto before = PooledThreadSwitches();
+    const auto before = SettledPooledThreadSwitches();
     for (int repaint = 0; repaint < 4; ++repaint) {
         sheet->update();
         QCoreApplication::processEvents();
