@@ -39,3 +39,8 @@ TForm1::TForm1(TApplication* Owner)
     OnMouseUp = TMouseEvent(this, &TForm1::FormMouseUp);
     Rdg_Mode->OnClick = TNotifyEvent(this, &TForm1::Rdg_ModeClick);
 }
+
+void TForm1::FormCreate(TObject*)
+{
+    ControlList = std::make_unique<TStringList>();
+}

@@ -19,6 +19,8 @@ struct TForm1Inspector;
 class TForm1 : public TForm {
 public:
     explicit TForm1(TApplication* Owner);
+    // Creates the registry of placed controls, empty, once the window is built.
+    void FormCreate(TObject* Sender);
 
     TPanel* Panel1 = nullptr;
     TRadioButton* Rdo_Button = nullptr;
@@ -31,8 +33,6 @@ public:
     void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void FormMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    // design/PlacementState.cpp
-    void FormCreate(TObject* Sender);
     // design/ModeSwitch.cpp
     void Rdg_ModeClick(TObject* Sender);
     void ButtonClick(TObject* Sender);

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainIcon.h"
 #include "app/WinMain.h"
+#include "platform/kernel/PlatformStartCheck.h"
 #include "platform/kernel/PlatformStartGuard.h"
 #include "platform/kernel/TApplication.h"
-#include "platform/logic/DisplayCheck.h"
 
 #include <cstdio>
 #include <memory>

@@ -287,6 +287,7 @@ int main(int, char** argv)
     for (int controls : { 0, Controls }) {
         const int ours = controls ? 1 : 0;
         std::vector<double> ratios;
+        ratios.reserve(Rounds);
         for (int round = 0; round < Rounds; ++round)
             ratios.push_back(medians[ours][round] / medians[ours + 2][round]);
         const double ratio = Quantile(ratios, 0.5);

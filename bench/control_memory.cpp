@@ -41,7 +41,7 @@ constexpr int Rounds = 7;
 long long HeapBytes()
 {
     const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
+    return static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd);
 }
 
 void PlaceOurs(TForm1& form, int count)

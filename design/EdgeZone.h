@@ -7,7 +7,10 @@
 
 #include <cstdint>
 
-// Width of the band along each edge of a placed control that resizes it.
+// The grip bands of a placed control, which resize it, are measured with
+// this one value, but all four tests are strict: the left and top bands are
+// GripBorder pixels wide (0 to GripBorder - 1), the right and bottom bands
+// one pixel less (Width - GripBorder + 1 to Width - 1, and so for Height).
 constexpr std::int32_t GripBorder = 4;
 
 // Listed in the order ClassifyEdgeZone tests them: corners, edges, inside.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
-// The main window's design surface: the band's anchor and rectangle, the mode, the registry.
+// The main window's design surface: the band's anchor and rectangle, and the mode.
 #pragma once
 
 #include "platform/kernel/Types.h"

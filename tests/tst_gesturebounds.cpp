@@ -87,7 +87,7 @@ TEST(DraggedBounds, SweepKeepsUndraggedEdgesFixedAndExtentsNonNegative)
         const std::int64_t left = start.Left, top = start.Top;
         const std::int64_t right = left + start.Width, bottom = top + start.Height;
         for (std::uint32_t command = 0xF001; command <= 0xF008; ++command) {
-            const TDraggedEdges edges = DecodeSizeMoveCommand(command)->Dragged();
+            const TDraggedEdges edges = DecodeSizeMoveCommand(command).value().Dragged();
             for (std::int64_t dx = -300; dx <= 300; dx += 7) {
                 for (std::int64_t dy = -300; dy <= 300; dy += 7) {
                     const TBounds b = DraggedBounds(start, edges, dx, dy);

@@ -287,17 +287,23 @@ void GripsTest::releaseAloneChangesNothing()
 void GripsTest::pressGoesToTheGripsOnly()
 {
     auto form = ShowNewForm1();
+    // Each gesture moves its control a little, so that the press is known
+    // to have reached the grips: a press that went nowhere would also
+    // leave the button unclicked and the row unselected.
     auto* button = dynamic_cast<QPushButton*>(PlaceControl(*form, "TButton", Placed)->Handle());
     QSignalSpy clicks(button, &QPushButton::clicked);
     QVERIFY(!button->isDown());
-    DriveGesture(*form, dynamic_cast<TControl*>(button), { QPoint(50, 25), QPoint(50, 25), Qt::LeftButton, {}, [&] { QVERIFY(!button->isDown()); } });
+    DriveGesture(*form, dynamic_cast<TControl*>(button), { QPoint(50, 25), QPoint(60, 30), Qt::LeftButton, {}, [&] { QVERIFY(!button->isDown()); } });
+    QCOMPARE(button->geometry(), Placed.translated(10, 5));
     QCOMPARE(clicks.count(), 0);
 
-    TControl* listControl = PlaceControl(*form, "TListView", QRect(350, 250, 150, 100));
+    const QRect listBounds(350, 250, 150, 100);
+    TControl* listControl = PlaceControl(*form, "TListView", listBounds);
     auto* list = dynamic_cast<QListWidget*>(listControl->Handle());
     list->addItem(QStringLiteral("row"));
     const QPoint onRow = list->viewport()->mapTo(list, list->visualItemRect(list->item(0)).center());
-    DriveGesture(*form, listControl, { onRow, onRow });
+    DriveGesture(*form, listControl, { onRow, onRow + QPoint(10, 5) });
+    QCOMPARE(list->geometry(), listBounds.translated(10, 5));
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(list->currentItem(), nullptr);
 }

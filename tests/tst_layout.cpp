@@ -50,6 +50,8 @@ private slots:
     void paletteAnswersAnywhereInItsBounds_data();
     void paletteAnswersAnywhereInItsBounds();
     void paletteReportsItsBoundsToAccessibility();
+    void modeSelectorAnswersAnywhereInItsRows_data();
+    void modeSelectorAnswersAnywhereInItsRows();
     void panelFollowsTheWindowWidthOnly();
     void registryIsCreatedEmpty();
     void modeSelectorHasRoomForItsItems();
@@ -297,6 +299,54 @@ void LayoutTest::paletteAnswersAnywhereInItsBounds()
     const int want = checked < 0 ? before : checked;
     for (int index = 0; index < palette.size(); ++index)
         QCOMPARE(palette[index]->Checked(), index == want);
+}
+
+void LayoutTest::modeSelectorAnswersAnywhereInItsRows_data()
+{
+    QTest::addColumn<int>("item");
+    // In the item's pixels; a negative x or y counts back from its right or
+    // bottom edge, since the rows follow the selector's size and font.
+    QTest::addColumn<QPoint>("at");
+
+    for (const int item : { int(dmEdit), int(dmUse) }) {
+        const QByteArray name = item == dmEdit ? "Edit모드" : "사용모드";
+        QTest::newRow(name + ", indicator") << item << QPoint(6, -8);
+        QTest::newRow(name + ", right of its caption") << item << QPoint(-2, -8);
+        QTest::newRow(name + ", top-right corner") << item << QPoint(-1, 0);
+        QTest::newRow(name + ", bottom-left corner") << item << QPoint(0, -1);
+    }
+}
+
+// As the palette's buttons do, the mode selector's items answer a click
+// anywhere in their rows, not only on their circle and caption.
+void LayoutTest::modeSelectorAnswersAnywhereInItsRows()
+{
+    QFETCH(int, item);
+    QFETCH(QPoint, at);
+
+    auto form = ShowNewForm1();
+    TRadioGroup* selector = form->Rdg_Mode;
+    const int other = item == dmEdit ? dmUse : dmEdit;
+    selector->SetItemIndex(other);
+    int clicks = 0;
+    struct Counter {
+        int* clicks;
+        void Click(TObject*) { ++*clicks; }
+    } counter { &clicks };
+    selector->OnClick = TNotifyEvent(&counter, &Counter::Click);
+
+    QRadioButton* row = selector->Item(item);
+    const QPoint inRow(at.x() < 0 ? row->width() + at.x() : at.x(), at.y() < 0 ? row->height() + at.y() : at.y());
+    QVERIFY(row->rect().contains(inRow));
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, row->mapTo(form.get(), inRow));
+    QCOMPARE(selector->ItemIndex(), item);
+    QCOMPARE(clicks, 1);
+
+    // Left of the rows, inside the frame, nothing answers.
+    const QRadioButton* otherRow = selector->Item(other);
+    const QPoint indent(otherRow->x() - 2, otherRow->y() + otherRow->height() / 2);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, selector->mapTo(form.get(), indent));
+    QCOMPARE(selector->ItemIndex(), item);
 }
 
 // A screen reader (and anything that clicks where it says) is told the

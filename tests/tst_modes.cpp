@@ -197,10 +197,13 @@ void ModesTest::everyButtonShowsOneBoxPerClick()
     PlaceControl(*form, "TMemo", QRect(40, 200, 100, 60));
     PlaceControl(*form, "TGroupBox", QRect(200, 200, 100, 60));
 
-    // Edit mode: no message, from any control.
+    // Edit mode: no message, from any control. Each press moves its control
+    // a little, so that it is known to have reached it.
     for (int i = 0; i < 5; ++i) {
         TControl* control = PlacedControl(*form, i);
-        QCOMPARE(DismissModalBoxes([&] { DriveGesture(*form, control, { QPoint(50, 20), QPoint(50, 20) }); }), 0);
+        const int left = control->Left();
+        QCOMPARE(DismissModalBoxes([&] { DriveGesture(*form, control, { QPoint(50, 20), QPoint(60, 20) }); }), 0);
+        QCOMPARE(control->Left(), left + 10);
     }
 
     ChooseMode(*form, dmUse);

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QThread>
 
 #include <climits>
 #include <map>
@@ -85,6 +86,48 @@ std::map<QString, QByteArray> PooledThreadSwitches()
     }
     return switches;
 }
+
+// Whether one of Qt's pooled workers has started, or taken a task, since
+// `before` was read.
+bool WorkersRanSince(const std::map<QString, QByteArray>& before)
+{
+    for (const auto& [id, switches] : PooledThreadSwitches()) {
+        const auto known = before.find(id);
+        if (known == before.end() || known->second != switches)
+            return true;
+    }
+    return false;
+}
+
+// The switches once they have stood still a while: a worker that has just
+// finished a task still switches on its way back to waiting, and on a busy
+// machine that can come long after the task, as if it were new work.
+std::map<QString, QByteArray> SettledPooledThreadSwitches()
+{
+    auto last = PooledThreadSwitches();
+    for (int look = 0; look < 100; ++look) {
+        QThread::msleep(20);
+        auto now = PooledThreadSwitches();
+        if (now == last)
+            break;
+        last = std::move(now);
+    }
+    return last;
+}
+
+// Whether Qt hands a tall fill to its workers at all here: it does so only
+// where it was built with its GUI thread pool and the pool may run more
+// than one thread. Where it does not, no fill of ours can be shown to stay
+// off them.
+bool TallFillsReachWorkers()
+{
+    QImage sheet(320, 400, QImage::Format_ARGB32_Premultiplied);
+    const auto before = SettledPooledThreadSwitches();
+    QPainter(&sheet).fillRect(sheet.rect(), QBrush(Qt::darkGray, Qt::Dense5Pattern));
+    return WorkersRanSince(before);
+}
+
+constexpr const char* FillsStayOnThisThread = "Qt hands no tall fill to its worker threads here, so there is nothing to keep off them";
 
 } // namespace
 
@@ -232,11 +275,13 @@ void PlatformTest::focusRectPaintsOnTheGuiThreadOnly()
     // Edges one pixel wide and hundreds of rows tall: handing their rows to
     // worker threads costs many times the drawing, most of all when the
     // machine is busy.
+    if (!TallFillsReachWorkers())
+        QSKIP(FillsStayOnThisThread);
     auto form = ShowNewForm1();
     PaintRecorder recorder;
     form->installEventFilter(&recorder);
     QCoreApplication::processEvents();
-    const auto before = PooledThreadSwitches();
+    const auto before = SettledPooledThreadSwitches();
     for (const TRect& band : { TRect { 20, 70, 300, 370 }, TRect { 20, 70, 320, 380 } }) {
         for (int draw = 0; draw < 2; ++draw) {
             form->Canvas()->DrawFocusRect(band);
@@ -244,10 +289,7 @@ void PlatformTest::focusRectPaintsOnTheGuiThreadOnly()
         }
     }
     QVERIFY(recorder.painted.contains(QPoint(20, 300)));
-    for (const auto& [id, switches] : PooledThreadSwitches()) {
-        QVERIFY2(before.count(id), "no worker thread was started");
-        QCOMPARE(switches, before.at(id));
-    }
+    QVERIFY2(!WorkersRanSince(before), "painting the band woke Qt's worker threads");
 }
 
 void PlatformTest::tallControlPaintsOnTheGuiThreadOnly()
@@ -255,6 +297,8 @@ void PlatformTest::tallControlPaintsOnTheGuiThreadOnly()
     // A control's background is filled over its whole height. A plain
     // colour Qt fills on this thread; any other brush, as a style may give,
     // it would hand to its workers when tall, as with the band.
+    if (!TallFillsReachWorkers())
+        QSKIP(FillsStayOnThisThread);
     auto form = ShowNewForm1();
     auto* sheet = new QWidget(form.get());
     sheet->setGeometry(20, 70, 300, 300);
@@ -264,15 +308,12 @@ void PlatformTest::tallControlPaintsOnTheGuiThreadOnly()
     PaintBackgroundFirst(sheet);
     sheet->show();
     QCoreApplication::processEvents();
-    const auto before = PooledThreadSwitches();
+    const auto before = SettledPooledThreadSwitches();
     for (int repaint = 0; repaint < 4; ++repaint) {
         sheet->update();
         QCoreApplication::processEvents();
     }
-    for (const auto& [id, switches] : PooledThreadSwitches()) {
-        QVERIFY2(before.count(id), "no worker thread was started");
-        QCOMPARE(switches, before.at(id));
-    }
+    QVERIFY2(!WorkersRanSince(before), "painting the control's background woke Qt's worker threads");
 
     // The same pixels as one fill of the whole sheet.
     QImage expected(sheet->size(), QImage::Format_ARGB32_Premultiplied);

@@ -3,10 +3,10 @@
 #include "platform/forms/TForm.h"
 
 #include "platform/controls/TControl.h"
-#include "platform/forms/FrameExtents.h"
 #include "platform/kernel/AccessibleRole.h"
 #include "platform/kernel/MouseInput.h"
 #include "platform/logic/ScreenFit.h"
+#include "platform/x11/FrameExtents.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

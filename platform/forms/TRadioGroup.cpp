@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/forms/TRadioGroup.h"
 
+#include "platform/forms/TRadioButton.h"
 #include "platform/kernel/CallSlot.h"
 
 #include <QCoreApplication>
@@ -53,10 +54,10 @@ void TRadioGroup::SetItems(const QStringList& items)
     m_buttons.clear();
     m_itemIndex = -1;
     for (int index = 0; index < items.size(); ++index) {
-        // FIXME: an item answers a click only on its circle and its text, as
-        // Qt's radio buttons do; the palette's buttons answer anywhere in
-        // their bounds (TRadioButton's click area), and the items should too.
-        auto* button = new QRadioButton(items.at(index), this);
+        // A TRadioButton, so that an item answers a click anywhere in its
+        // row as the palette's buttons do, not only on its circle and text.
+        auto* button = new TRadioButton(this);
+        button->setText(items.at(index));
         m_group.addButton(button, index);
         m_buttons.append(button);
         // Without a size of its own, showing an item would first size it

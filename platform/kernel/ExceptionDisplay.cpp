@@ -12,7 +12,7 @@ void DisplayException(const Exception& E)
     box.exec();
 }
 
-void DisplayThrown(std::exception_ptr thrown)
+void DisplayThrown(const std::exception_ptr& thrown)
 {
     try {
         std::rethrow_exception(thrown);

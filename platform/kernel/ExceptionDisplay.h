@@ -12,4 +12,4 @@ void DisplayException(const Exception& E);
 // Shows whatever was thrown as the event loop does: the platform's
 // exception with its message, a standard one with its text, anything
 // else with an empty message.
-void DisplayThrown(std::exception_ptr thrown);
+void DisplayThrown(const std::exception_ptr& thrown);

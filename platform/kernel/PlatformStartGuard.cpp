@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/kernel/PlatformStartGuard.h"
 
-#include "platform/logic/DisplayCheck.h"
+#include "platform/kernel/PlatformStartCheck.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -45,6 +45,7 @@ void DeferringMessageHandler(QtMsgType type, const QMessageLogContext& context, 
     if (type != QtFatalMsg)
         return;
     std::vector<std::string> said;
+    said.reserve(held.size());
     for (const HeldMessage& message : held)
         said.push_back(message.text.toStdString());
     RestoreStderr();
@@ -73,10 +74,11 @@ TPlatformStartGuard::~TPlatformStartGuard()
 {
     RestoreStderr();
     if (heldStderr) {
-        std::rewind(heldStderr);
         char chunk[4096];
-        while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, heldStderr))
-            std::fwrite(chunk, 1, read, stderr);
+        if (std::fseek(heldStderr, 0, SEEK_SET) == 0) {
+            while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, heldStderr))
+                std::fwrite(chunk, 1, read, stderr);
+        }
         std::fclose(heldStderr);
         heldStderr = nullptr;
     }

@@ -78,7 +78,7 @@ trap 'exit 143' TERM
 
 # --- no X11 of its own --------------------------------------------------------
 
-x11_uses=$(grep -rnE --exclude=FrameExtents.cpp \
+x11_uses=$(grep -rnE --exclude-dir=x11 \
     '#[[:space:]]*include[[:space:]]*[<"](X11/|xcb/)|QX11Info|QX11Application|\bXOpenDisplay\b|\bxcb_connect\b' \
     "$root/app" "$root/design" "$root/platform" 2>/dev/null || true)
 if [[ -n $x11_uses ]]; then
@@ -86,7 +86,7 @@ if [[ -n $x11_uses ]]; then
     # shellcheck disable=SC2001 # indents every line of the list, the first included
     sed 's/^/    /' <<<"$x11_uses" >&2
 else
-    echo "e2e: ok   no X11 or XCB use in app/, design/ or platform/ but platform/forms/FrameExtents.cpp"
+    echo "e2e: ok   no X11 or XCB use in app/, design/ or platform/ but platform/x11/"
 fi
 needed=$(readelf -d "$exe" | awk '/\(NEEDED\)/ { gsub(/[][]/, "", $NF); print $NF }')
 x11_libs=$(grep -E '^lib(X11|xcb)' <<<"$needed" | grep -vx 'libxcb\.so\.1' || true)

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 formsketch contributors
 # SPDX-License-Identifier: MIT
 #
-# Runs the README's build-by-hand, install and packaging lines exactly as
+# Runs docs/building.md's build-by-hand, install and packaging lines exactly as
 # written, in a fresh copy of the source tree (its tracked files and any new
 # ones not ignored, as a clean clone would have them), with DESTDIR pointing
 # the install into a staging folder. Then checks that the install holds the
@@ -42,7 +42,7 @@ finish() {
 }
 trap finish EXIT
 
-# The README's shell blocks that configure, install or package the by-hand
+# The guide's shell blocks that configure, install or package the by-hand
 # build: each one that names `cmake -S . -B build` or `cmake --install build`.
 mapfile -d '' blocks < <(awk '
     /^```sh$/ { inside = 1; text = ""; next }
@@ -51,9 +51,9 @@ mapfile -d '' blocks < <(awk '
         if (text ~ /(^|\n)(cmake -S \. -B build|cmake --install build)/) printf "%s%c", text, 0
         next
     }
-    inside { text = text $0 "\n" }' "$src/README.md")
+    inside { text = text $0 "\n" }' "$src/docs/building.md")
 if ((${#blocks[@]} < 2)); then
-    fail "the README has ${#blocks[@]} block(s) that build by hand or install, want the build and the install"
+    fail "docs/building.md has ${#blocks[@]} block(s) that build by hand or install, want the build and the install"
     exit 1
 fi
 
@@ -72,11 +72,11 @@ for block in "${blocks[@]}"; do
     sed 's/^/    /' <<<"${block%$'\n'}"
     if ! (cd "$copy" && bash -euo pipefail -c "$block") >>"$work/by-hand.log" 2>&1; then
         tail -n 30 "$work/by-hand.log" | sed 's/^/    /' >&2
-        fail "the README's lines failed"
+        fail "docs/building.md's lines failed"
         exit 1
     fi
 done
-ok "the README's ${#blocks[@]} blocks ran as written"
+ok "docs/building.md's ${#blocks[@]} blocks ran as written"
 
 staged="$DESTDIR/usr/local"
 exe="$staged/bin/formsketch"
@@ -98,7 +98,7 @@ if ((${#debs[@]} == 1)); then
         fail "the install (-) and the package (+) hold different files"
     fi
 else
-    fail "the README's packaging made ${#debs[@]} .deb files in build/, want one"
+    fail "docs/building.md's packaging made ${#debs[@]} .deb files in build/, want one"
 fi
 
 # The build a user makes by hand is the hardened one.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
-#include "platform/logic/DisplayCheck.h"
+#include "platform/kernel/PlatformStartCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +42,13 @@ const Case Cases[] = {
 
 } // namespace
 
-TEST(DisplayCheck, NamesWhatThePlatformsQtWouldTryLack)
+TEST(PlatformStartCheck, NamesWhatThePlatformsQtWouldTryLack)
 {
     for (const Case& c : Cases)
         EXPECT_EQ(MissingDisplay(c.environment), c.missing) << c.name;
 }
 
-TEST(DisplayCheck, MessageIsOneLineNamingTheDisplayAndXvfb)
+TEST(PlatformStartCheck, MessageIsOneLineNamingTheDisplayAndXvfb)
 {
     const struct {
         TDisplayEnvironment environment;
@@ -67,7 +67,7 @@ TEST(DisplayCheck, MessageIsOneLineNamingTheDisplayAndXvfb)
 }
 
 // What Qt 6.4 says, line for line, as it gives up.
-TEST(DisplayCheck, FailureNamesWhatQtCouldNotReachOrFind)
+TEST(PlatformStartCheck, FailureNamesWhatQtCouldNotReachOrFind)
 {
     const std::string fatal = "This application failed to start because no Qt platform plugin could be initialized. "
                               "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: "

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
-#include "platform/forms/FrameExtents.h"
+#include "platform/x11/FrameExtents.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>

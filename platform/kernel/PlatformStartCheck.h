@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// The decisions of TPlatformStartGuard and of main() before it, free of Qt
+// so that they are tested as tables.
+
 #include <string>
 #include <vector>
 
