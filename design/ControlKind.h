@@ -16,7 +16,7 @@ class TRadioButton;
 // it, the key it is registered under, how to make one, and whether it
 // answers a click in Use mode with the message.
 struct ControlKind {
-    TRadioButton* TForm1::*PaletteButton;
+    TRadioButton* TForm1::* PaletteButton;
     const char* Key;
     TControl* (*Create)(TComponent* Owner);
     bool AnswersClick;

@@ -32,9 +32,9 @@ void VerifyRadioGroupLook(TRadioGroup* group)
             item->fontMetrics().height());
         QVERIFY2(row.height() >= needed,
             qPrintable(QStringLiteral("item %1 is %2 high, its indicator and text need %3")
-                           .arg(index)
-                           .arg(row.height())
-                           .arg(needed)));
+                    .arg(index)
+                    .arg(row.height())
+                    .arg(needed)));
         if (index > 0) {
             QCOMPARE(row.height(), previous.height());
             QVERIFY(row.top() > previous.bottom());
@@ -72,7 +72,7 @@ void VerifyRadioGroupLook(TRadioGroup* group)
     QVERIFY2(lineY >= 0 && inkTop >= 0, "no frame line or no caption found");
     QVERIFY2(inkTop < lineY && lineY < inkBottom,
         qPrintable(QStringLiteral("the frame's top line at y %1 does not run through the caption, y %2 to %3 (device pixels)")
-                       .arg(lineY)
-                       .arg(inkTop)
-                       .arg(inkBottom)));
+                .arg(lineY)
+                .arg(inkTop)
+                .arg(inkBottom)));
 }

@@ -90,12 +90,12 @@ QWidget* TComponents::Find(const char* name, TComponentClass wanted) const
         [name](const TMadeComponent& m) { return std::strcmp(m.Row->Name, name) == 0; });
     if (made == m_made.end())
         throw Exception(QStringLiteral("The layout of %1 has no component %2")
-                            .arg(m_rootName, QString::fromUtf8(name)));
+                .arg(m_rootName, QString::fromUtf8(name)));
     if (made->Row->Class != wanted)
         throw Exception(QStringLiteral("The layout of %1 makes %2 a %3, not a %4")
-                            .arg(m_rootName, QString::fromUtf8(name),
-                                QString::fromUtf8(ClassName(made->Row->Class)),
-                                QString::fromUtf8(ClassName(wanted))));
+                .arg(m_rootName, QString::fromUtf8(name),
+                    QString::fromUtf8(ClassName(made->Row->Class)),
+                    QString::fromUtf8(ClassName(wanted))));
     return made->Widget;
 }
 
