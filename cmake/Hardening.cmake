@@ -8,6 +8,13 @@
 # so a tree configured before dpkg-dev was installed does not stay
 # unhardened; only an ON or OFF given on purpose is kept. find_program
 # looks again each time for as long as it has found nothing.
+# A tree configured before AUTO came holds the old option's default, OFF
+# wherever dpkg-dev came after it: that was never a choice. An OFF given
+# with -D has other help text.
+get_property(hardening_help CACHE FORMSKETCH_HARDENING PROPERTY HELPSTRING)
+if(hardening_help STREQUAL "Build with dpkg-buildflags' flags, hardening=+all")
+    unset(FORMSKETCH_HARDENING CACHE)
+endif()
 set(FORMSKETCH_HARDENING AUTO CACHE STRING
     "Build with dpkg-buildflags' flags, hardening=+all: ON, OFF or AUTO (wherever dpkg-buildflags is installed when configuring, but for a sanitizer or Debug build)")
 set_property(CACHE FORMSKETCH_HARDENING PROPERTY STRINGS AUTO ON OFF)
