@@ -11,7 +11,7 @@
 #
 #   tests/e2e/wayland-input.sh PATH/TO/formsketch
 #
-# Screenshots, the program's Wayland traffic and Weston's output are kept,
+# Screenshots, the program's output and Weston's are kept,
 # and their folder printed, when anything fails.
 set -euo pipefail
 
