@@ -179,19 +179,25 @@ settle "$shots/use.png"
 # through sway's IPC; here it is what the screen shows as Weston's seat
 # clicks and types.
 click_at 190 190
+rest_pointer
+# Weston places a new window anywhere, over the main one too, where much of
+# the message's grey lies on the form's: what tells it is its title bar,
+# text and button, on the output but for the button clicked, whose look
+# may change with focus.
 output="${weston_w}x${weston_h}+${weston_x}+${weston_y}"
+button="rectangle $((win_x + 100)),$((win_y + 130)) $((win_x + 279)),$((win_y + 249))"
+convert "$shots/use.png" -fill black -draw "$button" -crop "$output" +repage "$shots/use-output.png"
 changed=0
 for _ in $(seq 50); do
     sleep 0.2
     import -window root "$shots/message.png"
-    changed=$(compare -metric AE "$shots/use.png" "$shots/message.png" -crop "$output" null: 2>&1 >/dev/null) || true
+    convert "$shots/message.png" -fill black -draw "$button" -crop "$output" +repage "$shots/message-output.png"
+    changed=$(compare -metric AE "$shots/use-output.png" "$shots/message-output.png" null: 2>&1 >/dev/null) || true
     changed=${changed%% *}
-    ((${changed%%.*} >= 2000)) && break
+    ((${changed%%.*} >= 800)) && break
 done
-rest_pointer
-settle "$shots/message.png"
-echo "e2e: the message changed $changed pixels on Weston's output"
-((${changed%%.*} >= 2000)) || fail "use mode: clicking the button changed only $changed pixels on the screen within 10 s; is the message shown?"
+echo "e2e: the message changed $changed pixels on Weston's output, the button left out"
+((${changed%%.*} >= 800)) || fail "use mode: clicking the button changed only $changed pixels on the screen within 10 s; is the message shown?"
 
 xdotool key Return
 # Until the main window is back as it was, up to 10 s; the check after it

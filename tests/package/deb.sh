@@ -354,9 +354,11 @@ fi
 # program calls, a fread into a buffer of known size, the compiler checks
 # once and for all, so lintian sees nothing fortified; hardening-check
 # below counts every fortified call and is what checks fortify.
-allowed_info="I: formsketch: hardening-no-fortify-functions [usr/bin/formsketch]"
+# Lintian 2.143 (Debian unstable) counts that tag among its experimental ones.
+allowed_info="formsketch: hardening-no-fortify-functions [usr/bin/formsketch]"
 tags=$(grep -E '^[EWIPXO]: ' "$work/lintian.log" || true)
-unexpected_tags=$(grep -vxF -e "$allowed_info" ${allowed_tag:+-e "$allowed_tag Problems reported by \"appstreamcli validate-tree\"."} <<<"$tags" || true)
+unexpected_tags=$(grep -vxF -e "I: $allowed_info" -e "X: $allowed_info" \
+    ${allowed_tag:+-e "$allowed_tag Problems reported by \"appstreamcli validate-tree\"."} <<<"$tags" || true)
 if [[ -n $unexpected_tags ]]; then
     fail "$lintian_label: $tags"
 elif grep -q '^[^N]' <(grep -v -e '^running with root privileges' -e '^[EWIPXO]: ' "$work/lintian.log"); then
