@@ -4,17 +4,37 @@
 # Builds with the flags Debian's archive builds with, every hardening feature
 # on, as dpkg-buildflags gives them for this release of Debian.
 
-find_program(FORMSKETCH_DPKG_BUILDFLAGS dpkg-buildflags)
-# The sanitizers want the unfortified libc calls, and _FORTIFY_SOURCE warns
-# without optimisation, so a sanitizer or Debug build stays as it is.
-if(FORMSKETCH_DPKG_BUILDFLAGS AND NOT FORMSKETCH_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-    set(hardening_default ON)
-else()
-    set(hardening_default OFF)
+# AUTO is decided afresh at every configure, from what is installed then,
+# so a tree configured before dpkg-dev was installed does not stay
+# unhardened; only an ON or OFF given on purpose is kept. find_program
+# looks again each time for as long as it has found nothing.
+# A tree configured before AUTO came holds the old option's default, OFF
+# wherever dpkg-dev came after it: that was never a choice. An OFF given
+# with -D has other help text.
+get_property(hardening_help CACHE FORMSKETCH_HARDENING PROPERTY HELPSTRING)
+if(hardening_help STREQUAL "Build with dpkg-buildflags' flags, hardening=+all")
+    unset(FORMSKETCH_HARDENING CACHE)
 endif()
-option(FORMSKETCH_HARDENING "Build with dpkg-buildflags' flags, hardening=+all" ${hardening_default})
+set(FORMSKETCH_HARDENING AUTO CACHE STRING
+    "Build with dpkg-buildflags' flags, hardening=+all: ON, OFF or AUTO (wherever dpkg-buildflags is installed when configuring, but for a sanitizer or Debug build)")
+set_property(CACHE FORMSKETCH_HARDENING PROPERTY STRINGS AUTO ON OFF)
+find_program(FORMSKETCH_DPKG_BUILDFLAGS dpkg-buildflags)
+string(TOUPPER "${FORMSKETCH_HARDENING}" hardening)
+if(hardening STREQUAL "AUTO")
+    # The sanitizers want the unfortified libc calls, and _FORTIFY_SOURCE
+    # warns without optimisation, so a sanitizer or Debug build stays as it is.
+    if(FORMSKETCH_DPKG_BUILDFLAGS AND NOT FORMSKETCH_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set(FORMSKETCH_HARDENED ON)
+    else()
+        set(FORMSKETCH_HARDENED OFF)
+    endif()
+elseif(FORMSKETCH_HARDENING)
+    set(FORMSKETCH_HARDENED ON)
+else()
+    set(FORMSKETCH_HARDENED OFF)
+endif()
 
-if(FORMSKETCH_HARDENING)
+if(FORMSKETCH_HARDENED)
     if(NOT FORMSKETCH_DPKG_BUILDFLAGS)
         message(FATAL_ERROR "FORMSKETCH_HARDENING needs dpkg-buildflags (Debian's dpkg-dev)")
     endif()

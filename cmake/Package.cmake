@@ -71,12 +71,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps cannot see that the Korean captions need these fonts, nor
 # that Qt's own texts are read from Qt's translations in the user's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n")
+# Qt's Wayland plugin: without it a Wayland desktop runs the program
+# through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Stripping and the changelog are done on the staged tree by DebStage.cmake,
 # at packaging time, so that a maintainer given to cpack itself
 # (-D CPACK_DEBIAN_PACKAGE_MAINTAINER=...) signs the changelog too.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/DebStage.cmake)
 set(CPACK_FORMSKETCH_STRIP ${CMAKE_STRIP})
+set(CPACK_FORMSKETCH_HARDENED ${FORMSKETCH_HARDENED})
+set(CPACK_FORMSKETCH_HARDENING ${FORMSKETCH_HARDENING})
 set(CPACK_FORMSKETCH_CHANGELOG ${CMAKE_CURRENT_SOURCE_DIR}/data/changelog)
 execute_process(COMMAND date -u -R -d ${FORMSKETCH_RELEASE_DATE}
     OUTPUT_VARIABLE CPACK_FORMSKETCH_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE

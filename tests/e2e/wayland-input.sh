@@ -11,7 +11,7 @@
 #
 #   tests/e2e/wayland-input.sh PATH/TO/formsketch
 #
-# Screenshots, the program's Wayland traffic and Weston's output are kept,
+# Screenshots, the program's output and Weston's are kept,
 # and their folder printed, when anything fails.
 set -euo pipefail
 
@@ -175,44 +175,45 @@ check_button_at "$shots/empty.png" "$shots/escape-released.png" escape-released 
 click_at 24 48
 rest_pointer
 settle "$shots/use.png"
-toplevels() { grep -cE 'xdg_surface@[0-9]+\.get_toplevel\(' "$shots/wayland.log" || true; }
-before=$(toplevels)
+# Which toplevel the message is, and its title, is e2e_wayland's to check
+# through sway's IPC; here it is what the screen shows as Weston's seat
+# clicks and types.
 click_at 190 190
-message=
-for _ in $(seq 100); do
-    message=$(grep -oE 'xdg_toplevel@[0-9]+\.set_title\("formsketch"\)' "$shots/wayland.log" | tail -n1 | cut -d. -f1) || true
-    [[ -n $message ]] && break
-    sleep 0.1
-done
-if [[ -z $message ]]; then
-    fail "use mode: clicking the button opened no toplevel titled formsketch within 10 s"
-    exit 1
-fi
-echo "e2e: ok   use mode: the click opened $message, titled formsketch ($before toplevel(s) before)"
-main_toplevel=$(grep -oE 'xdg_toplevel@[0-9]+\.set_title\("Form1"\)' "$shots/wayland.log" | head -n1 | cut -d. -f1)
-grep -qE "$message\.set_parent\($main_toplevel\)" "$shots/wayland.log" ||
-    fail "the message ($message) is not set as a child of the main window ($main_toplevel)"
 rest_pointer
-settle "$shots/message.png"
+# Weston places a new window anywhere, over the main one too, where much of
+# the message's grey lies on the form's: what tells it is its title bar,
+# text and button, on the output but for the button clicked, whose look
+# may change with focus.
 output="${weston_w}x${weston_h}+${weston_x}+${weston_y}"
-changed=$(compare -metric AE "$shots/use.png" "$shots/message.png" -crop "$output" null: 2>&1 >/dev/null) || true
-echo "e2e: the message changed $changed pixels on Weston's output"
-((${changed%%.*} >= 2000)) || fail "the message changed only $changed pixels on the screen; is it shown?"
+button="rectangle $((win_x + 100)),$((win_y + 130)) $((win_x + 279)),$((win_y + 249))"
+convert "$shots/use.png" -fill black -draw "$button" -crop "$output" +repage "$shots/use-output.png"
+changed=0
+for _ in $(seq 50); do
+    sleep 0.2
+    import -window root "$shots/message.png"
+    convert "$shots/message.png" -fill black -draw "$button" -crop "$output" +repage "$shots/message-output.png"
+    changed=$(compare -metric AE "$shots/use-output.png" "$shots/message-output.png" null: 2>&1 >/dev/null) || true
+    changed=${changed%% *}
+    ((${changed%%.*} >= 800)) && break
+done
+echo "e2e: the message changed $changed pixels on Weston's output, the button left out"
+((${changed%%.*} >= 800)) || fail "use mode: clicking the button changed only $changed pixels on the screen within 10 s; is the message shown?"
 
 xdotool key Return
-gone=
-for _ in $(seq 100); do
-    grep -qE "$message\.destroy\(\)" "$shots/wayland.log" && gone=1 && break
-    sleep 0.1
+# Until the main window is back as it was, up to 10 s; the check after it
+# reports what is left.
+dismissed_rows="all-but-button none 0 62 $((win_w - 1)) $((win_h - 1)) 100 130 279 249"
+for _ in $(seq 50); do
+    sleep 0.2
+    import -window root "$shots/dismissed.png"
+    change_mask "$shots/use.png" "$shots/dismissed.png" "$shots/mask-dismissed.pgm"
+    check_mask "$shots/mask-dismissed.pgm" dismissed <<<"$dismissed_rows" >/dev/null 2>&1 && break
 done
-[[ -n $gone ]] || fail "the message ($message) was still there 10 s after Return"
 settle "$shots/dismissed.png"
 change_mask "$shots/use.png" "$shots/dismissed.png" "$shots/mask-dismissed.pgm"
-check_mask "$shots/mask-dismissed.pgm" dismissed <<EOF || fail "the main window did not come back as it was once the message closed"
 # The button itself may show focus or hover now.
-all-but-button none 0 62 $((win_w - 1)) $((win_h - 1)) 100 130 279 249
-EOF
-(($(toplevels) == before + 1)) || fail "one click made $(($(toplevels) - before)) toplevels, want 1"
+check_mask "$shots/mask-dismissed.pgm" dismissed <<<"$dismissed_rows" ||
+    fail "the main window did not come back as it was within 10 s of Return on the message"
 
 # --- close through the title bar ---------------------------------------------------
 

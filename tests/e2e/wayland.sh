@@ -2,18 +2,22 @@
 # SPDX-FileCopyrightText: 2026 formsketch contributors
 # SPDX-License-Identifier: MIT
 #
-# The real program as a native Wayland client of a private, headless
-# compositor: its toplevel must come up titled "Form1", and when the
-# compositor asks it to close, the way it does for a click on a window's
-# close button, the program must end by itself with status 0.
+# The real program as a native Wayland client of a private compositor: its
+# toplevel must come up titled "Form1"; in Use mode a click on a placed
+# button must open one more toplevel, the message titled "formsketch",
+# which Return takes away again; and when the compositor asks the program
+# to close, the way it does for a click on a window's close button, the
+# program must end by itself with status 0.
 #
 #   tests/e2e/wayland.sh PATH/TO/formsketch
 #
-# The compositor is sway on wlroots' headless backend: its IPC reports the
-# windows it manages (swaymsg -t get_tree), and its kill command sends
-# xdg_toplevel.close, alike on every release and with no code of ours inside
-# the compositor. SIGTERM would not do: Qt installs no handler for it, so
-# the program would die of the signal instead of leaving its event loop.
+# The compositor is sway, as a window of a private Xvfb (wlroots' X11
+# backend), so that xdotool's pointer and keys reach it as a seat's. Its
+# IPC reports the windows it manages (swaymsg -t get_tree) with their
+# titles, owners and places, and its kill command sends xdg_toplevel.close,
+# alike on every release and with no code of ours inside the compositor.
+# SIGTERM would not do: Qt installs no handler for it, so the program would
+# die of the signal instead of leaving its event loop.
 #
 # Also checks that the program talks to X11 itself in one place only: the
 # request for the frame before the first map, which Qt does not make. No
@@ -26,12 +30,13 @@ exe=${1:?usage: $0 PATH/TO/formsketch}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-# A session bus of its own, so nothing of the caller's desktop takes part.
+# A private X server and a session bus of its own, so nothing of the
+# caller's desktop takes part.
 if [[ -z ${FORMSKETCH_E2E_INSIDE:-} ]]; then
-    FORMSKETCH_E2E_INSIDE=1 exec dbus-run-session -- "$here/$(basename "$0")" "$@"
+    FORMSKETCH_E2E_INSIDE=1 exec "$root/scripts/xvfb-session" "$here/$(basename "$0")" "$@"
 fi
 
-for tool in sway swaymsg python3 setpriv readelf; do
+for tool in sway swaymsg python3 setpriv readelf xdotool xwininfo; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "e2e: FAIL: $tool not found; install the test packages with: scripts/deps test" >&2
         exit 1
@@ -42,7 +47,8 @@ if [[ ! -x $exe ]]; then
     exit 1
 fi
 
-# For expect_clean_exit; this test runs no X server, so none of e2e_begin.
+# For expect_clean_exit and the pointer; sway is what this test runs on the
+# X server, so none of e2e_begin.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -108,9 +114,13 @@ if ((EUID == 0)); then
     chown 65534:65534 "$runtime"
     as_compositor=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
-printf '%s\n' 'xwayland disable' 'output HEADLESS-1 resolution 1024x768' >"$work/sway.config"
-env -u DISPLAY -u WAYLAND_DISPLAY -u SWAYSOCK HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
-    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+# Every window floats where and as big as it asks, with no border of
+# sway's, so its place in the tree is its client area.
+printf '%s\n' 'xwayland disable' 'output X11-1 resolution 1024x768 position 0 0' \
+    'for_window [title=".*"] floating enable' 'default_border none' 'default_floating_border none' \
+    >"$work/sway.config"
+env -u WAYLAND_DISPLAY -u SWAYSOCK HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
+    WLR_BACKENDS=x11 WLR_X11_OUTPUTS=1 WLR_RENDERER=pixman \
     "${as_compositor[@]}" sway --config "$work/sway.config" >"$work/sway.log" 2>&1 &
 sway_pid=$!
 socket=
@@ -129,16 +139,29 @@ fi
 export SWAYSOCK=$ipc
 echo "e2e: $(sway --version), pid $sway_pid, listening on $socket"
 
-# Prints "PID VISIBLE" for each window in sway's tree titled $1.
+# Prints "PID VISIBLE X Y W H" for each window in sway's tree titled $1,
+# its place on sway's output.
 windows_titled() { # title
     swaymsg -r -t get_tree | python3 -c '
 import json, sys
 def walk(node):
     if node.get("pid") and node.get("name") == sys.argv[1]:
-        print(node["pid"], str(node.get("visible")).lower())
+        r = node["rect"]
+        print(node["pid"], str(node.get("visible")).lower(), r["x"], r["y"], r["width"], r["height"])
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))' "$1"
+}
+
+# Waits up to 10 s until windows_titled $1 prints $2 lines; prints them.
+wait_for_windows() { # title count
+    local seen
+    for _ in $(seq 100); do
+        seen=$(windows_titled "$1")
+        (($(grep -c . <<<"$seen") == $2)) && break
+        sleep 0.1
+    done
+    printf '%s' "$seen"
 }
 
 # --- the program ----------------------------------------------------------------
@@ -171,12 +194,38 @@ if [[ $shown != *true* ]]; then
     fi
     exit 1
 fi
-if [[ $shown != "$app_pid true" ]]; then
+if [[ $shown != "$app_pid true "* || $(grep -c . <<<"$shown") != 1 ]]; then
     fail "want one window titled Form1, the program's ($app_pid); sway has: $(tr '\n' ' ' <<<"$shown")"
-else
-    echo "e2e: ok   sway shows the program's window titled Form1"
+    exit 1
 fi
+echo "e2e: ok   sway shows the program's window titled Form1 at ${shown#"$app_pid true "}"
 sleep 0.5
+
+# --- Use mode: the message, a toplevel of its own ---------------------------
+
+# lib.sh's pointer helpers take client points: sway's output is the top
+# left of the X screen, and Form1's client area where the tree says.
+read -r _ _ win_x win_y _ _ <<<"$shown"
+read -r sway_x sway_y < <(xwininfo -root -children | awk '$1 ~ /^0x/ && !done { print $1; done = 1 }' |
+    xargs -I{} xwininfo -id {} | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        END { print x + 0, y + 0 }')
+win_x=$((sway_x + win_x)) win_y=$((sway_y + win_y))
+# A push button over (40, 90) .. (159, 209), then Use mode and a click on it.
+click_at 206 24
+press_along 40 90 100 150 160 210
+xdotool mouseup 1
+click_at 24 48
+click_at 100 150
+message=$(wait_for_windows formsketch 1)
+if [[ $message != "$app_pid true "* || $(grep -c . <<<"$message") != 1 ]]; then
+    fail "use mode: a click on the button made no one visible window titled formsketch of the program's; sway has: ${message:-none}"
+    exit 1
+fi
+echo "e2e: ok   use mode: the click opened the program's window titled formsketch at ${message#"$app_pid true "}"
+[[ $(windows_titled Form1) == "$shown" ]] || fail "Form1 changed as the message opened: $(windows_titled Form1), was $shown"
+xdotool key Return
+[[ -z $(wait_for_windows formsketch 0) ]] || fail "the message was still there 10 s after Return"
+[[ $(windows_titled Form1) == "$shown" ]] || fail "Form1 is not as it was once the message closed: $(windows_titled Form1)"
 
 # --- close ------------------------------------------------------------------------
 

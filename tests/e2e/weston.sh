@@ -150,18 +150,6 @@ weston_park_pointer() {
     xdotool mousemove --sync $((weston_x + weston_w + 20)) $((weston_y + weston_h + 20))
 }
 
-# The program's Wayland traffic, which WAYLAND_DEBUG writes to its stderr,
-# goes to $shots/wayland.log as it comes, each message as "iface@id.name(";
-# the rest of its stderr to app.log. libwayland 1.23 writes the queue's name
-# in braces before each message and objects as iface#id, older ones neither.
-# grep and sed, not awk: Debian's awk reads a pipe in blocks, late.
-weston_split_log() {
-    local traffic='^\[ *[0-9]+\.[0-9]+\] +(\{[^}]*\} +)?(-> )?[a-z_0-9]+[@#][0-9]+\.'
-    tee >(grep --line-buffered -vE "$traffic" >>"$shots/app.log") |
-        grep --line-buffered -E "$traffic" |
-        sed -u -E 's/^(\[[^]]*\]) +\{[^}]*\} +/\1  /; s/\b([a-z_][a-z_0-9]*)#([0-9]+)/\1@\2/g' >"$shots/wayland.log"
-}
-
 # Starts the program on Weston and waits for its window, then finds the
 # client origin on the screen and sets $win_x, $win_y, $win_w and $win_h
 # for lib.sh's helpers, and $frame_* for the window with its title bar.
@@ -175,7 +163,7 @@ weston_start_app() {
         XDG_RUNTIME_DIR="$weston_runtime" WAYLAND_DISPLAY="$weston_socket" QT_QPA_PLATFORM=wayland \
         XCURSOR_THEME=Adwaita XCURSOR_SIZE="$pointer_reach" \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
-        WAYLAND_DEBUG=1 "$exe" >"$shots/app.log" 2> >(weston_split_log) &
+        "$exe" >"$shots/app.log" 2>&1 &
     app_pid=$!
 
     local strip=
@@ -209,11 +197,24 @@ weston_start_app() {
     read -r frame_x frame_y frame_w frame_h < <(weston_content_box "$shots/shown.png" \
         $(xdotool getmouselocation | awk '{ sub(/^x:/, "", $1); sub(/^y:/, "", $2); print $1, $2 }'))
     echo "e2e: window with its title bar at $frame_x,$frame_y size ${frame_w}x$frame_h"
-    [[ "${frame_w}x$frame_h" == 669x387 ]] || fail "the window is ${frame_w}x$frame_h with its title bar, want 669x387"
-    win_h=$((frame_y + frame_h - win_y))
-    echo "e2e: client origin at $win_x,$win_y; the strip is $win_w wide, the window reaches $win_h below it"
     ((win_x > frame_x && win_y > frame_y && win_x + win_w <= frame_x + frame_w)) ||
         fail "the strip at $win_x,$win_y, $win_w wide, is not inside the window"
+    # The title bar and borders Qt draws, as measured on the screen: every
+    # Qt release draws its own. The client area reaches the bottom border,
+    # as thick as the side ones.
+    local left=$((win_x - frame_x)) top=$((win_y - frame_y)) right=$((frame_x + frame_w - win_x - win_w))
+    win_h=$((frame_y + frame_h - win_y - right))
+    echo "e2e: client area at $win_x,$win_y size ${win_w}x$win_h; Qt's title bar and borders: left $left, top $top, right $right, bottom $right"
+    # The outer size, title bar included, is 669x387 wherever Qt tells the
+    # program how big its title bar is; Qt 6.11 draws one without saying so,
+    # and then the program can only give its client area that size.
+    if [[ "${frame_w}x$frame_h" == 669x387 ]]; then
+        echo "e2e: ok   the window is 669x387 with its title bar"
+    elif [[ "${win_w}x$win_h" == 669x387 ]] && ((top > 0)); then
+        echo "e2e: ok   the client area is 669x387: this Qt does not tell the program the size of the title bar it draws"
+    else
+        fail "the window is ${frame_w}x$frame_h with its title bar and its client area ${win_w}x$win_h, want 669x387 for the one or, where Qt keeps its title bar's size to itself, the other"
+    fi
 }
 
 # Puts the pointer on Weston's desktop beside the program's window, where

@@ -72,9 +72,11 @@ trap finish EXIT
 # The project has no address of its own, so a packager names themselves; a
 # name in the domain kept for examples stands in for one.
 maintainer="formsketch package test <package-test@example.org>"
-# -B keeps cpack's staging out of the build tree.
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" \
-    -D CPACK_DEBIAN_PACKAGE_MAINTAINER="$maintainer" >"$work/cpack.log" 2>&1; then
+# -B keeps cpack's staging out of the build tree. Under Debian's usual
+# umask for a user, whoever runs the test: the package's modes must not
+# follow the builder's.
+if ! (umask 0002 && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" \
+    -D CPACK_DEBIAN_PACKAGE_MAINTAINER="$maintainer") >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log" >&2
     fail "cpack -G DEB failed"
     exit 1
@@ -107,6 +109,34 @@ depends_names=$(sed 's/([^)]*)//g; s/ //g; s/[,|]/\n/g' <<<"$depends")
 for need in fonts-noto-cjk qt6-translations-l10n; do
     grep -Fxq "$need" <<<"$depends_names" || fail "Depends does not name $need"
 done
+
+# A build that took no hardening flags without being told to (configured
+# before dpkg-dev was there, say) is refused, not packaged as it is.
+if cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/unhardened" \
+    -D CPACK_DEBIAN_PACKAGE_MAINTAINER="$maintainer" -D CPACK_FORMSKETCH_HARDENED=OFF \
+    >"$work/unhardened.log" 2>&1; then
+    fail "cpack packaged a build without hardening flags that was not configured FORMSKETCH_HARDENING=OFF"
+elif ! grep -q 'This build has no hardening flags' "$work/unhardened.log"; then
+    sed 's/^/    /' "$work/unhardened.log" >&2
+    fail "cpack refused the build without hardening flags, but not for that"
+else
+    ok "cpack refuses a build without hardening flags unless FORMSKETCH_HARDENING=OFF asked for that"
+fi
+
+# Folders and the program 0755, every other file 0644, as the archive's
+# own tools leave them.
+bad_modes=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv | awk '
+    { want = "-rw-r--r--" }
+    $1 ~ /^d/ { want = "drwxr-xr-x" }
+    $NF ~ /^\.\/usr\/bin\/[^\/]+$/ { want = "-rwxr-xr-x" }
+    $1 != want { print "    " $NF " is " $1 ", want " want }')
+if [[ -z $bad_modes ]]; then
+    ok "every folder and the program are 0755, every other file 0644, built under umask 0002"
+else
+    fail "built under umask 0002, the package holds other modes than the archive's:"$'\n'"$bad_modes"
+fi
+[[ $(field Recommends) == qt6-wayland ]] ||
+    fail "Recommends is \"$(field Recommends)\", want qt6-wayland, the platform plugin a Wayland desktop needs"
 
 # --- apt could install it -------------------------------------------------------
 
@@ -333,9 +363,11 @@ fi
 # program calls, a fread into a buffer of known size, the compiler checks
 # once and for all, so lintian sees nothing fortified; hardening-check
 # below counts every fortified call and is what checks fortify.
-allowed_info="I: formsketch: hardening-no-fortify-functions [usr/bin/formsketch]"
+# Lintian 2.143 (Debian unstable) counts that tag among its experimental ones.
+allowed_info="formsketch: hardening-no-fortify-functions [usr/bin/formsketch]"
 tags=$(grep -E '^[EWIPXO]: ' "$work/lintian.log" || true)
-unexpected_tags=$(grep -vxF -e "$allowed_info" ${allowed_tag:+-e "$allowed_tag Problems reported by \"appstreamcli validate-tree\"."} <<<"$tags" || true)
+unexpected_tags=$(grep -vxF -e "I: $allowed_info" -e "X: $allowed_info" \
+    ${allowed_tag:+-e "$allowed_tag Problems reported by \"appstreamcli validate-tree\"."} <<<"$tags" || true)
 if [[ -n $unexpected_tags ]]; then
     fail "$lintian_label: $tags"
 elif grep -q '^[^N]' <(grep -v -e '^running with root privileges' -e '^[EWIPXO]: ' "$work/lintian.log"); then
