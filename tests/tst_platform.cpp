@@ -387,6 +387,20 @@ void PlatformTest::controlsAreOwnedWithoutAParent()
     }
     QVERIFY(unparented.isNull());
     QVERIFY(parented.isNull());
+
+    // Made before its owner is first shown, or while it is hidden, it does
+    // not show when the owner does.
+    auto form = std::make_unique<TForm1>(Application);
+    form->DoCreate();
+    auto* early = new TButton(form.get());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->hide();
+    auto* hidden = new TMemo(form.get());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(!early->isVisible());
+    QVERIFY(!hidden->isVisible());
 }
 
 void PlatformTest::parentingLaterPutsAControlOnTop()

@@ -121,6 +121,11 @@ TControl::TControl(TComponent* Owner, QWidget* widget)
     // not see.
     widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->setMouseTracking(true);
+    // Made while its owner is hidden, it would show with the owner, as Qt
+    // shows such a child, unless it is hidden itself; made in a shown
+    // owner, Qt already keeps it hidden.
+    if (!widget->isHidden())
+        widget->hide();
     widget->installEventFilter(ControlInput());
     for (QWidget* inner : InnerWidgetsOf(widget)) {
         inner->setMouseTracking(true);
