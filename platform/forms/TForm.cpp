@@ -25,7 +25,8 @@ QMargins ScaledMargins(const QMargins& margins, qreal scale)
 } // namespace
 
 TForm::TForm(TApplication*)
-    : m_focusRects(this)
+    : TComponent(this)
+    , m_focusRects(this)
     , m_canvas(&m_focusRects)
 {
     // Moves without a button held reach the form too, as handlers expect.
