@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -89,6 +90,7 @@ private:
     bool Chance(int percent) { return Below(100) < percent; }
 
     void NewForm();
+    void UseOnce();
     QWindow* Window() { return m_form->windowHandle(); }
     QPoint AnyPosition();
     QPoint OnControl();
@@ -147,6 +149,40 @@ void RandomRun::NewForm()
     m_form->activateWindow();
     if (!QTest::qWaitForWindowActive(m_form.get()))
         qFatal("main window did not become active");
+    UseOnce();
+}
+
+// Random input seldom reaches Use mode with every button up and a push
+// button in the clear, so a run could end having shown no box at all. Each
+// fresh form is therefore used once as a user would first use it: a push
+// button placed, Use mode, a click that must show one box, Edit mode again.
+void RandomRun::UseOnce()
+{
+    const auto kind = std::find_if(ControlKinds.begin(), ControlKinds.end(), [](const ControlKind& k) { return k.AnswersClick; });
+    ClickIndicator(PaletteButtonOf(*m_form, *kind));
+    const QPoint from(20, 100), to(90, 130);
+    Press(from, Qt::LeftButton);
+    QTest::mouseMove(Window(), to);
+    Release(to, Qt::LeftButton);
+    if (m_watch.placed.isEmpty()) {
+        m_failure = QStringLiteral("a drag on a fresh form with the push button selected placed nothing");
+        return;
+    }
+    const int modeBefore = m_form->Rdg_Mode->ItemIndex();
+    ClickIndicator(m_form->Rdg_Mode->Item(dmUse));
+    if (m_form->Rdg_Mode->ItemIndex() == dmUse && modeBefore != dmUse)
+        ++m_modeSwitches;
+    const int boxesBefore = m_boxes;
+    WatchNestedLoops(0);
+    Click((from + to) / 2);
+    m_nested[0]->stop();
+    if (m_boxes != boxesBefore + 1)
+        m_failure = QStringLiteral("a click on a fresh push button in Use mode showed %1 boxes, want 1").arg(m_boxes - boxesBefore);
+    ClickIndicator(m_form->Rdg_Mode->Item(dmEdit));
+    if (m_form->Rdg_Mode->ItemIndex() == dmEdit)
+        ++m_modeSwitches;
+    else if (m_failure.isEmpty())
+        m_failure = QStringLiteral("the mode selector's Edit item did not take a click");
 }
 
 QPoint RandomRun::AnyPosition()
