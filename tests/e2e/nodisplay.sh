@@ -34,19 +34,30 @@ trap finish EXIT
 # An empty runtime directory: no default Wayland socket either.
 mkdir -m 0700 "$work/runtime"
 
-# An X server that lets in only the holders of its cookie.
-for n in $(seq 170 260); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
-done
-guarded=:$n
-xauth -q -f "$work/server.auth" add "$guarded" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+# An X server that lets in only the holders of its cookie. It picks a free
+# display itself (-displayfd): tests run side by side, and a number chosen
+# here could be taken by another server before this one starts, whose
+# refusals would then pass for this one's. The server loads every cookie of
+# its file whatever display the entry names; clients look theirs up by the
+# display, which is known only once the server is up.
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+xauth -q -f "$work/server.auth" add :0 . "$cookie"
 : >"$work/empty.auth"
-Xvfb "$guarded" -auth "$work/server.auth" -nolisten tcp -screen 0 1280x800x24 >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp -screen 0 1280x800x24 \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
+n=
 for _ in $(seq 100); do
-    [[ -S /tmp/.X11-unix/X$n ]] && break
+    read -r n 2>/dev/null <"$work/display" && break
+    n=
     sleep 0.05
 done
+[[ -n $n ]] || {
+    fail "the guarded Xvfb did not start: $(cat "$work/xvfb.log")"
+    exit 1
+}
+guarded=:$n
+xauth -q -f "$work/server.auth" add "$guarded" . "$cookie"
 
 # Runs the program with no display, and QT_QPA_PLATFORM as given ("" for
 # unset), plus any VAR=value; sets $status and $said (its output).
