@@ -38,3 +38,15 @@ inline const QRect GestureBounds(GestureArea.center() - QPoint(40, 20), QSize(80
 inline const QPoint MoveGrip(40, 20);
 // Inside the grip border at the bottom-right corner.
 inline const QPoint ResizeGrip(78, 38);
+
+// Spots for the placements that are timed, in the band's area once the
+// band is done with it: one row of the lattice for each block, from the
+// bottom row up and right to left, for the same reason as above.
+inline constexpr int PlacementsPerBlock = 20;
+inline constexpr int PlacementRows = 13;
+inline QRect PlacementSpot(int block, int index)
+{
+    const int row = PlacementRows - 1 - block;
+    const int column = PlacementsPerBlock - 1 - index;
+    return QRect(BandArea.left() + 2 + column * 10, BandArea.top() + 2 + row * 12, 28, 14);
+}

@@ -25,14 +25,15 @@
 #include <tuple>
 #include <vector>
 
-// The drag steps of the real program against a plain Qt program, seen
-// from outside as a user sees them: the X server's fake pointer (XTEST)
-// moves, and a step ends when the drawing the server reports (DAMAGE)
-// covers the control's new place or the band's new outline. Both programs
-// run at once, each step block of one beside the same block of the other,
-// the order turned round every round, at 0, 1,000 and 10,000 controls.
-// formsketch's controls are placed as a user places them, by dragging
-// each one out on its surface. Run under scripts/xvfb-session.
+// The drag steps and placing releases of the real program against a plain
+// Qt program, seen from outside as a user sees them: the X server's fake
+// pointer (XTEST) moves or lets go, and a step ends when the drawing the
+// server reports (DAMAGE) covers the control's new place, the band's new
+// outline or the new control. The programs run at once, each block of
+// one beside the same block of the others, the order turned round every
+// round, at 0, 1,000 and 10,000 controls. formsketch's controls are placed
+// as a user places them, by dragging each one out on its surface. Run
+// under scripts/xvfb-session.
 //
 //   bench_onscreen_gestures ROUNDS PROGRAM PLAIN
 
@@ -127,7 +128,8 @@ struct Side {
 
 enum class Gesture { Move,
     Resize,
-    Band };
+    Band,
+    Place };
 
 struct Block {
     double latency; // median of the steps, ms
@@ -232,9 +234,12 @@ public:
         Settle(side, 100);
     }
 
-    // One press, `Steps` measured pointer steps and the release.
-    std::optional<Block> Run(const Side& side, Gesture gesture)
+    // One press, `Steps` measured pointer steps and the release; or for a
+    // placement, a row of placing releases, each timed alone.
+    std::optional<Block> Run(const Side& side, Gesture gesture, int block)
     {
+        if (gesture == Gesture::Place)
+            return Placements(side, block);
         const bool band = gesture == Gesture::Band;
         const int pixels = gesture == Gesture::Resize ? 2 : 3;
         const QPoint press = band ? BandArea.topLeft() + QPoint(4, 4)
@@ -279,6 +284,31 @@ public:
     }
 
 private:
+    std::optional<Block> Placements(const Side& side, int block)
+    {
+        std::vector<double> latencies;
+        double cpu = 0;
+        for (int index = 0; index < PlacementsPerBlock; ++index) {
+            const QRect spot = PlacementSpot(block, index);
+            Pointer(side, spot.topLeft());
+            Settle(side, 10);
+            Button(true);
+            Settle(side, 10);
+            Pointer(side, spot.bottomRight() + QPoint(1, 1));
+            Settle(side, 10);
+            Coverage drawn = Coverage::Filled(spot);
+            const double cpuBefore = CpuMicroseconds(side.pid);
+            const double start = Now();
+            Button(false);
+            if (!WaitFor(side, drawn, 5000))
+                return std::nullopt;
+            latencies.push_back(Now() - start);
+            Settle(side, 3);
+            cpu += CpuMicroseconds(side.pid) - cpuBefore;
+        }
+        return Block { Quantile(latencies, 0.5), cpu / PlacementsPerBlock };
+    }
+
     void Pointer(const Side& side, QPoint client)
     {
         const QPoint at = side.origin + client;
@@ -383,11 +413,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s ROUNDS PROGRAM PLAIN\n", argv[0]);
         return 2;
     }
-    const int rounds = std::max(1, std::atoi(argv[1]));
+    // Each round places a row of controls in the band's area.
+    const int rounds = std::clamp(std::atoi(argv[1]), 1, PlacementRows - 1);
     const std::string program = argv[2];
     const std::string plain = argv[3];
-    const std::array<Gesture, 3> gestures { Gesture::Move, Gesture::Resize, Gesture::Band };
-    const std::array<const char*, 3> gestureNames { "move", "resize", "band" };
+    // The placements come last: they leave controls in the band's area.
+    const std::array<Gesture, 4> gestures { Gesture::Move, Gesture::Resize, Gesture::Band, Gesture::Place };
+    const std::array<const char*, 4> gestureNames { "move step", "resize step", "band step", "placing release" };
     try {
         Driver driver;
         for (int count : Counts) {
@@ -415,10 +447,10 @@ int main(int argc, char** argv)
                 for (int round = -1; round < rounds; ++round) {
                     for (int turn = 0; turn < Sides; ++turn) {
                         const int which = round % 2 ? Sides - 1 - turn : turn;
-                        const std::optional<Block> block = driver.Run(sides[which], gestures[g]);
+                        const std::optional<Block> block = driver.Run(sides[which], gestures[g], round + 1);
                         if (!block)
                             throw std::runtime_error(
-                                std::string(SideNames[which]) + ": a " + gestureNames[g] + " step drew nothing where it should");
+                                std::string(SideNames[which]) + ": a " + gestureNames[g] + " drew nothing where it should");
                         // The first round warms the caches and is not counted.
                         if (round >= 0)
                             blocks[which].push_back(*block);
@@ -442,15 +474,15 @@ int main(int argc, char** argv)
                     return Quantile(values, 0.5);
                 };
                 char where[96];
-                std::snprintf(where, sizeof where, "On screen: a %s step among %s controls", gestureNames[g],
+                std::snprintf(where, sizeof where, "On screen: a %s among %s controls", gestureNames[g],
                     count == 10000 ? "10,000" : count == 1000 ? "1,000"
                                                               : "0");
-                const double goal = count == 10000 ? 1.20 : 1.15;
+                const double goal = count == 10000 && gestures[g] != Gesture::Place ? 1.20 : 1.15;
                 for (int piece = 0; piece < Sides - 1; ++piece) {
                     const int over = piece == 0 ? 0 : piece + 1;
                     const int under = 1;
-                    // The focus frame is drawn on the control, which a band never touches.
-                    if (piece == 1 && gestures[g] == Gesture::Band)
+                    // The focus frame is drawn only on a gripped control.
+                    if (piece == 1 && (gestures[g] == Gesture::Band || gestures[g] == Gesture::Place))
                         continue;
                     const Ratios r = ratios(over, under);
                     const std::string latency = Figure(r.latency, median(over, &Block::latency), median(under, &Block::latency), "ms");

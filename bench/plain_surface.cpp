@@ -14,9 +14,9 @@
 // The plain Qt program the on-screen benchmark holds formsketch against: a
 // window with as many bare buttons at the same places, where a press on
 // the last one moves it or, on its bottom-right corner, resizes it, and a
-// drag on the window draws a dotted band. With one of the two options it
-// adds one piece that formsketch's behaviour needs, so that piece can be
-// measured alone.
+// drag on the window draws a dotted band and places a bare button from the
+// press to the release. With one of the two options it adds one piece that
+// formsketch's behaviour needs, so that piece can be measured alone.
 //
 //   bench_plain_surface COUNT X Y WIDTH HEIGHT [--focus-frame | --input-filter]
 
@@ -89,6 +89,7 @@ protected:
 class PlainSurface : public QWidget {
 public:
     PlainSurface(int count, QRect geometry, bool focusFrame, bool inputFilter)
+        : m_inputFilter(inputFilter)
     {
         setGeometry(geometry);
         for (const QRect& bounds : PlacedInOrder(count, geometry.size()))
@@ -107,7 +108,17 @@ protected:
         if (event->buttons() & Qt::LeftButton)
             Repaint(QRect(m_anchor, event->position().toPoint()).normalized().adjusted(0, 0, -1, -1));
     }
-    void mouseReleaseEvent(QMouseEvent*) override { Repaint(QRect()); }
+    // A release away from the press places a bare button there.
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        Repaint(QRect());
+        const QPoint travel = event->position().toPoint() - m_anchor;
+        if (travel.x() <= 0 || travel.y() <= 0)
+            return;
+        auto* button = new QPushButton(this);
+        Adopt(button, QRect(m_anchor, QSize(travel.x(), travel.y())), m_inputFilter);
+        button->show();
+    }
     void paintEvent(QPaintEvent*) override
     {
         if (m_band.isEmpty())
@@ -138,6 +149,7 @@ private:
         return QRegion(band) - QRegion(band.adjusted(1, 1, -1, -1));
     }
 
+    bool m_inputFilter;
     PassingFilter m_filter;
     QPoint m_anchor;
     QRect m_band;
