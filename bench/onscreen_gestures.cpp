@@ -122,7 +122,6 @@ struct Side {
     Window window = None;
     QPoint origin; // of the client area on the screen
     QSize size;
-    Damage damage = None;
     bool formsketch = false;
 };
 
@@ -187,7 +186,8 @@ public:
             if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(m_display) && !event.xmap.override_redirect)
                 side.window = event.xmap.window;
         }
-        side.damage = XDamageCreate(m_display, side.window, XDamageReportRawRectangles);
+        // Freed by the server with the window.
+        XDamageCreate(m_display, side.window, XDamageReportRawRectangles);
         XWindowAttributes attributes {};
         XGetWindowAttributes(m_display, side.window, &attributes);
         int x = 0;
