@@ -60,7 +60,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_form && event->type() == QEvent::ChildAdded && !control) {
+        // A control waits in the form from the moment it is made; given the
+        // form as its parent, it is shown there, and Qt tells the form.
+        if (watched == m_form && event->type() == QEvent::ChildPolished && !control) {
             QObject* child = static_cast<QChildEvent*>(event)->child();
             if (dynamic_cast<TControl*>(child)) {
                 control = static_cast<QWidget*>(child);

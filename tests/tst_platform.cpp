@@ -102,6 +102,7 @@ private slots:
     void controlBoundsReadBackAsSet_data();
     void controlBoundsReadBackAsSet();
     void controlsAreOwnedWithoutAParent();
+    void parentingLaterPutsAControlOnTop();
     void innerWidgetsDeliverInControlPixels();
     void stringListAppendsWhateverTheKey();
     void radioGroupClicksOnlyForTheUser();
@@ -377,6 +378,8 @@ void PlatformTest::controlsAreOwnedWithoutAParent()
         auto* button = new TButton(form.get());
         QCOMPARE(button->Parent(), nullptr);
         QVERIFY(!button->isVisible());
+        // Not a window of its own at any time, though it has no parent yet.
+        QVERIFY(!button->isWindow());
         unparented = button;
         auto* group = new TGroupBox(form.get());
         group->SetParent(form.get());
@@ -384,6 +387,35 @@ void PlatformTest::controlsAreOwnedWithoutAParent()
     }
     QVERIFY(unparented.isNull());
     QVERIFY(parented.isNull());
+
+    // Made before its owner is first shown, or while it is hidden, it does
+    // not show when the owner does.
+    auto form = std::make_unique<TForm1>(Application);
+    form->DoCreate();
+    auto* early = new TButton(form.get());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->hide();
+    auto* hidden = new TMemo(form.get());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(!early->isVisible());
+    QVERIFY(!hidden->isVisible());
+}
+
+void PlatformTest::parentingLaterPutsAControlOnTop()
+{
+    // Made first, parented last: it lies above the one parented between.
+    auto form = ShowNewForm1();
+    auto* early = new TButton(form.get());
+    early->SetBounds(100, 100, 80, 40);
+    auto* between = new TButton(form.get());
+    between->SetBounds(120, 110, 80, 40);
+    between->SetParent(form.get());
+    early->SetParent(form.get());
+    QCOMPARE(form->childAt(130, 120), early);
+    QCOMPARE(early->Parent(), form.get());
+    QVERIFY(early->isVisible());
 }
 
 void PlatformTest::innerWidgetsDeliverInControlPixels()

@@ -50,7 +50,9 @@ const char* KeyOf(QObject* object)
 }
 
 // Notes every control given the form as parent, in that order: the
-// placements the registry must hold.
+// placements the registry must hold. A control waits in the form, hidden,
+// from the moment it is made, so what shows it was given its parent is
+// its first show there, where Qt polishes it and tells the form.
 class PlacementWatch : public QObject {
 public:
     QList<QPointer<QObject>> placed;
@@ -58,7 +60,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::ChildAdded) {
+        if (event->type() == QEvent::ChildPolished) {
             QObject* child = static_cast<QChildEvent*>(event)->child();
             if (dynamic_cast<TControl*>(child))
                 placed.append(child);

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 
 TButton::TButton(TComponent* Owner)
-    : QPushButton()
+    : QPushButton(MadeIn(Owner))
     , TControl(Owner, this)
 {
     QObject::connect(this, &QPushButton::clicked, this, [this] { CallSlot(OnClick, AsObject()); });

@@ -11,6 +11,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -43,8 +44,10 @@ TControl* ControlOf(QObject* watched)
 }
 
 // Turns the mouse events of every control and of their inner widgets into
-// calls of the control's slots. It keeps nothing of its own, so one filter
-// serves them all.
+// calls of the control's slots, and paints each control's own background
+// first. It keeps nothing of its own, so one filter serves them all; one
+// filter a widget, not two, keeps a placement and every event the control
+// gets that much cheaper.
 class TControlInput final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +56,12 @@ protected:
 bool TControlInput::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Paint) {
+        // Inner widgets paint their own; they are not controls.
+        if (auto* control = dynamic_cast<TControl*>(watched))
+            PaintBackground(control->Handle(), static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
     if (type != QEvent::ContextMenu && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
         && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
@@ -106,10 +115,17 @@ TControl::TControl(TComponent* Owner, QWidget* widget)
     m_height = initial.height();
 
     // Presses the control ignores stay with it, and what the form draws
-    // beneath stays hidden, as with a window of its own.
+    // beneath stays hidden (the input filter paints the background first),
+    // as with a window of its own. Tracking is switched on before the
+    // filter is installed: Qt announces it with an event the filter need
+    // not see.
     widget->setAttribute(Qt::WA_NoMousePropagation);
-    PaintBackgroundFirst(widget);
     widget->setMouseTracking(true);
+    // Made while its owner is hidden, it would show with the owner, as Qt
+    // shows such a child, unless it is hidden itself; made in a shown
+    // owner, Qt already keeps it hidden.
+    if (!widget->isHidden())
+        widget->hide();
     widget->installEventFilter(ControlInput());
     for (QWidget* inner : InnerWidgetsOf(widget)) {
         inner->setMouseTracking(true);
@@ -162,7 +178,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
 void TControl::UpdateShownGeometry()
 {
     // Unparented, it shows nowhere; SetParent gives Qt its bounds.
-    const QWidget* parent = m_widget->parentWidget();
+    const QWidget* parent = Parent();
     if (!parent)
         return;
     const TSpan x = Shown(m_left, m_width, parent->width());
@@ -212,13 +228,24 @@ TRect TControl::ClientRect() const
     return TRect { 0, 0, m_widget->width(), m_widget->height() };
 }
 
+QWidget* TControl::MadeIn(TComponent* Owner)
+{
+    return Owner ? Owner->OwnWidget() : nullptr;
+}
+
 QWidget* TControl::Parent() const
 {
-    return m_widget->parentWidget();
+    return m_parented ? m_widget->parentWidget() : nullptr;
 }
 
 void TControl::SetParent(QWidget* parent)
 {
+    // Waiting in its parent already, it still goes above the controls
+    // parented since it was made, as a control that joins them now does.
+    const bool waitedThere = !m_parented && parent && parent == m_widget->parentWidget();
+    m_parented = parent != nullptr;
+    if (waitedThere && parent->children().constLast() != m_widget)
+        m_widget->raise();
     m_widget->setParent(parent);
     UpdateShownGeometry();
     if (parent)

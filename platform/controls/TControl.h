@@ -62,6 +62,14 @@ public:
 protected:
     TControl(TComponent* Owner, QWidget* widget);
 
+    // The Qt parent a control's widget is made with: its owner's widget,
+    // where it waits hidden until SetParent, which with the usual parent,
+    // the owner itself, costs Qt nothing more. A widget made without a Qt
+    // parent is built as a window: Qt gives it a window's extra data, which
+    // it keeps, and every walk of the children it later joins reads that
+    // data for it.
+    static QWidget* MadeIn(TComponent* Owner);
+
 private:
     struct InnerWidget {
         QWidget* widget;
@@ -76,6 +84,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     TCursor m_cursor = crDefault;
+    // Given a parent by SetParent: until then it waits in its owner.
+    bool m_parented = false;
     // Where the shown widget starts, in the control's own pixels.
     std::int64_t m_shownOffsetX = 0;
     std::int64_t m_shownOffsetY = 0;

@@ -3,7 +3,7 @@
 #include "platform/controls/TGroupBox.h"
 
 TGroupBox::TGroupBox(TComponent* Owner)
-    : QGroupBox()
+    : QGroupBox(MadeIn(Owner))
     , TControl(Owner, this)
 {
 }

@@ -12,7 +12,7 @@ static QListWidget* ShowingIcons(QListWidget* view)
 }
 
 TListView::TListView(TComponent* Owner)
-    : QListWidget()
+    : QListWidget(MadeIn(Owner))
     , TControl(Owner, ShowingIcons(this))
 {
 }

@@ -20,7 +20,7 @@ bool HoldsText(const QMimeData* source)
 } // namespace
 
 TMemo::TMemo(TComponent* Owner)
-    : QPlainTextEdit()
+    : QPlainTextEdit(MadeIn(Owner))
     , TControl(Owner, this)
 {
     // A memo leaves Tab to the window, for moving the focus; Return still

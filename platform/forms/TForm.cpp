@@ -13,7 +13,8 @@
 #include <QWindow>
 
 TForm::TForm(TApplication*)
-    : m_focusRects(this)
+    : TComponent(this)
+    , m_focusRects(this)
     , m_canvas(&m_focusRects)
 {
     // Moves without a button held reach the form too, as handlers expect.

@@ -17,8 +17,15 @@ public:
 
     void InsertComponent(QWidget* component);
 
+    // The owner's own widget, where the controls it owns are made, hidden,
+    // until they are given a parent (see TControl).
+    QWidget* OwnWidget() const { return m_ownWidget; }
+
 protected:
-    TComponent() = default;
+    explicit TComponent(QWidget* ownWidget)
+        : m_ownWidget(ownWidget)
+    {
+    }
     ~TComponent();
 
     // Destroys the components now, in the order they were inserted. An
@@ -27,5 +34,6 @@ protected:
     void DestroyComponents();
 
 private:
+    QWidget* m_ownWidget;
     std::vector<QPointer<QWidget>> m_components;
 };

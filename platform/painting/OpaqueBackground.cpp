@@ -15,19 +15,21 @@ class BackgroundPainter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            QPainter painter(widget);
-            const QRegion& region = static_cast<QPaintEvent*>(event)->region();
-            const QBrush background = widget->palette().brush(widget->backgroundRole());
-            for (const QRect& rect : region)
-                FillOnGuiThread(painter, rect, background);
-        }
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            PaintBackground(static_cast<QWidget*>(watched), static_cast<QPaintEvent*>(event)->region());
         return false;
     }
 };
 
 } // namespace
+
+void PaintBackground(QWidget* widget, const QRegion& region)
+{
+    QPainter painter(widget);
+    const QBrush background = widget->palette().brush(widget->backgroundRole());
+    for (const QRect& rect : region)
+        FillOnGuiThread(painter, rect, background);
+}
 
 void PaintBackgroundFirst(QWidget* widget)
 {

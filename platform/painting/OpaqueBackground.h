@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QRegion;
 class QWidget;
 
 // Makes a child paint its whole background first, as a window of its own
@@ -10,3 +11,7 @@ class QWidget;
 // then keeps a region of all opaque siblings up to date on every move:
 // with thousands of placed controls, that dominates each step of a drag.
 void PaintBackgroundFirst(QWidget* widget);
+
+// What that filter does on a paint event, for a filter of the widget's own
+// that already sees its paint events.
+void PaintBackground(QWidget* widget, const QRegion& region);
