@@ -31,9 +31,11 @@
 // server reports (DAMAGE) covers the control's new place, the band's new
 // outline or the new control. The programs run at once, each block of
 // one beside the same block of the others, the order turned round every
-// round, at 0, 1,000 and 10,000 controls. formsketch's controls are placed
-// as a user places them, by dragging each one out on its surface. Run
-// under scripts/xvfb-session.
+// round, at 0, 1,000 and 10,000 controls. The controls are placed as a
+// user places them, by dragging each one out on the surface, in
+// formsketch and in the plain program alike; a second plain program makes
+// its buttons all in one go, for the densest layout. Run under
+// scripts/xvfb-session.
 //
 //   bench_onscreen_gestures ROUNDS PROGRAM PLAIN
 
@@ -212,8 +214,10 @@ public:
     // drawn before the next.
     void Place(const Side& side, const std::vector<QRect>& placed)
     {
-        Click(side, PaletteButton);
-        Settle(side, 100);
+        if (side.formsketch) {
+            Click(side, PaletteButton);
+            Settle(side, 100);
+        }
         for (const QRect& bounds : placed) {
             Pointer(side, bounds.topLeft());
             Button(true);
@@ -383,14 +387,29 @@ private:
     std::vector<pid_t> m_running;
 };
 
-// formsketch, the plain program, and the plain program with each of two
-// pieces of formsketch's behaviour, four windows side by side: formsketch
-// where it puts itself, the others clear of it.
-constexpr int Sides = 4;
-const std::array<QPoint, 3> PlainPlaces { QPoint(1180, 0), QPoint(1180, 420), QPoint(0, 600) };
-const std::array<const char*, 3> PlainOptions { "", "--focus-frame", "--input-filter" };
-const std::array<const char*, Sides> SideNames { "formsketch", "plain Qt", "plain Qt with a dotted focus frame on the control",
-    "plain Qt with a filter on every button" };
+// formsketch, the plain program with its buttons placed as formsketch's
+// are, the same with all made in one go, and the placed one with each of
+// two pieces of formsketch's behaviour: five windows side by side,
+// formsketch where it puts itself, the others clear of it.
+constexpr int Sides = 5;
+constexpr int Formsketch = 0;
+constexpr int Placed = 1;
+constexpr int AllAtOnce = 2;
+constexpr int WithFocusFrame = 3;
+constexpr int WithFilter = 4;
+const std::array<QPoint, Sides - 1> PlainPlaces { QPoint(1180, 0), QPoint(0, 600), QPoint(680, 600), QPoint(1360, 600) };
+const std::array<const char*, Sides - 1> PlainOptions { "", "--all-at-once", "--focus-frame", "--input-filter" };
+const std::array<const char*, Sides> SideNames { "formsketch", "plain Qt, placed one at a time", "plain Qt, densest layout: all made in one go",
+    "plain Qt with a dotted focus frame on the control", "plain Qt with a filter on every button" };
+
+// Each figure: a side over another, with a goal or for scale.
+struct Comparison {
+    int over;
+    int under;
+    bool goal;
+};
+constexpr std::array<Comparison, 5> Comparisons { { { Formsketch, Placed, true }, { Formsketch, AllAtOnce, false },
+    { Placed, AllAtOnce, false }, { WithFocusFrame, Placed, false }, { WithFilter, Placed, false } } };
 
 struct Ratios {
     std::vector<double> latency;
@@ -424,19 +443,24 @@ int main(int argc, char** argv)
         Driver driver;
         for (int count : Counts) {
             std::array<Side, Sides> sides;
-            sides[0] = driver.Start(SideNames[0], { program }, true);
-            const double placing = Now();
-            std::vector<QRect> placed = PlacedInOrder(count, sides[0].size);
+            sides[Formsketch] = driver.Start(SideNames[Formsketch], { program }, true);
+            std::vector<QRect> placed = PlacedInOrder(count, sides[Formsketch].size);
             placed.push_back(GestureBounds);
-            driver.Place(sides[0], placed);
-            std::fprintf(stderr, "onscreen_gestures: %d controls placed in %.1f s\n", count, (Now() - placing) / 1e3);
-            for (int i = 1; i < Sides; ++i) {
-                std::vector<std::string> command { plain, std::to_string(count), std::to_string(PlainPlaces[i - 1].x()),
-                    std::to_string(PlainPlaces[i - 1].y()), std::to_string(sides[0].size.width()),
-                    std::to_string(sides[0].size.height()) };
-                if (*PlainOptions[i - 1])
-                    command.push_back(PlainOptions[i - 1]);
-                sides[i] = driver.Start(SideNames[i], command, false);
+            for (int i = 0; i < Sides; ++i) {
+                if (i != Formsketch) {
+                    std::vector<std::string> command { plain, std::to_string(count), std::to_string(PlainPlaces[i - 1].x()),
+                        std::to_string(PlainPlaces[i - 1].y()), std::to_string(sides[Formsketch].size.width()),
+                        std::to_string(sides[Formsketch].size.height()) };
+                    if (*PlainOptions[i - 1])
+                        command.push_back(PlainOptions[i - 1]);
+                    sides[i] = driver.Start(SideNames[i], command, false);
+                }
+                if (i == AllAtOnce)
+                    continue;
+                const double placing = Now();
+                driver.Place(sides[i], placed);
+                std::fprintf(stderr, "onscreen_gestures: %s: %d controls placed in %.1f s\n", SideNames[i], count,
+                    (Now() - placing) / 1e3);
             }
 
             for (std::size_t g = 0; g < gestures.size(); ++g) {
@@ -478,20 +502,20 @@ int main(int argc, char** argv)
                     count == 10000 ? "10,000" : count == 1000 ? "1,000"
                                                               : "0");
                 const double goal = count == 10000 && gestures[g] != Gesture::Place ? 1.20 : 1.15;
-                for (int piece = 0; piece < Sides - 1; ++piece) {
-                    const int over = piece == 0 ? 0 : piece + 1;
-                    const int under = 1;
+                for (const Comparison& comparison : Comparisons) {
+                    const int over = comparison.over;
+                    const int under = comparison.under;
                     // The focus frame is drawn only on a gripped control.
-                    if (piece == 1 && (gestures[g] == Gesture::Band || gestures[g] == Gesture::Place))
+                    if (over == WithFocusFrame && (gestures[g] == Gesture::Band || gestures[g] == Gesture::Place))
                         continue;
                     const Ratios r = ratios(over, under);
                     const std::string latency = Figure(r.latency, median(over, &Block::latency), median(under, &Block::latency), "ms");
                     const std::string cpu = Figure(r.cpu, median(over, &Block::cpu), median(under, &Block::cpu), "µs");
                     for (const auto& [what, figure, value] :
                         { std::tuple { "latency", latency, Quantile(r.latency, 0.5) }, std::tuple { "CPU", cpu, Quantile(r.cpu, 0.5) } }) {
-                        std::printf("| %s, %s, %s / plain Qt (median of %d paired rounds) | %s | ", where, what, SideNames[over], rounds,
-                            figure.c_str());
-                        if (piece == 0)
+                        std::printf("| %s, %s, %s / %s (median of %d paired rounds) | %s | ", where, what, SideNames[over], SideNames[under],
+                            rounds, figure.c_str());
+                        if (comparison.goal)
                             std::printf("≤ %.2f | %s |\n", goal, value <= goal ? "yes" : "**no**");
                         else
                             std::printf("for scale | — |\n");

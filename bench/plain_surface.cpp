@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,14 +16,53 @@
 // window with as many bare buttons at the same places, where a press on
 // the last one moves it or, on its bottom-right corner, resizes it, and a
 // drag on the window draws a dotted band and places a bare button from the
-// press to the release. With one of the two options it adds one piece that
-// formsketch's behaviour needs, so that piece can be measured alone.
+// press to the release. The buttons come as formsketch's controls come,
+// one placing release at a time, the driver dragging each out; the
+// COUNT + 1st is the one the gestures grip. With --all-at-once the window
+// makes them all before it is shown instead, the densest layout in memory
+// a program can give them. With one of the other two options it adds one
+// piece that formsketch's behaviour needs, so that piece can be measured
+// alone.
 //
-//   bench_plain_surface COUNT X Y WIDTH HEIGHT [--focus-frame | --input-filter]
+//   bench_plain_surface COUNT X Y WIDTH HEIGHT [--all-at-once | --focus-frame | --input-filter]
 
 namespace {
 
 constexpr int GripBorder = 4;
+
+// A see-through sheet over the button that draws the dotted frame: drawn
+// in the button's own paint, the frame would be covered by any inner
+// widget a control has (a memo's viewport), so it needs a widget on top.
+class FrameSheet : public QWidget {
+public:
+    explicit FrameSheet(QWidget* button)
+        : QWidget(button)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(button->rect());
+        show();
+    }
+
+    void SetFrame(QRect frame)
+    {
+        m_frame = frame;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_frame.isNull())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(m_frame.adjusted(0, 0, -1, -1));
+    }
+
+private:
+    QRect m_frame;
+};
 
 // A press inside moves the button, one near its bottom-right corner resizes it.
 class GestureButton : public QPushButton {
@@ -41,9 +81,11 @@ protected:
         const QPoint at = event->position().toPoint();
         m_resizing = at.x() >= width() - GripBorder && at.y() >= height() - GripBorder;
         if (m_focusFrame) {
-            // Drawn where the control was at the press, as formsketch draws it.
-            m_frame = rect();
-            update();
+            // Made at the first grip and kept, as formsketch keeps its own;
+            // the frame stands where the control was at the press.
+            if (!m_sheet)
+                m_sheet = new FrameSheet(this);
+            m_sheet->SetFrame(rect());
         }
     }
     void mouseMoveEvent(QMouseEvent* event) override
@@ -56,19 +98,14 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent*) override
     {
-        if (!m_frame.isNull()) {
-            m_frame = QRect();
-            update();
-        }
+        if (m_sheet)
+            m_sheet->SetFrame(QRect());
     }
-    void paintEvent(QPaintEvent* event) override
+    void resizeEvent(QResizeEvent* event) override
     {
-        QPushButton::paintEvent(event);
-        if (m_frame.isNull())
-            return;
-        QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(m_frame.adjusted(0, 0, -1, -1));
+        QPushButton::resizeEvent(event);
+        if (m_sheet)
+            m_sheet->setGeometry(rect());
     }
 
 private:
@@ -76,7 +113,7 @@ private:
     bool m_resizing = false;
     QRect m_origin;
     QPoint m_press;
-    QRect m_frame;
+    FrameSheet* m_sheet = nullptr;
 };
 
 // Sees every event of the buttons and lets each through, as an input
@@ -88,13 +125,18 @@ protected:
 
 class PlainSurface : public QWidget {
 public:
-    PlainSurface(int count, QRect geometry, bool focusFrame, bool inputFilter)
-        : m_inputFilter(inputFilter)
+    PlainSurface(int count, QRect geometry, bool allAtOnce, bool focusFrame, bool inputFilter)
+        : m_count(count)
+        , m_focusFrame(focusFrame)
+        , m_inputFilter(inputFilter)
     {
         setGeometry(geometry);
+        if (!allAtOnce)
+            return;
         for (const QRect& bounds : PlacedInOrder(count, geometry.size()))
-            Adopt(new QPushButton(this), bounds, inputFilter);
-        Adopt(new GestureButton(this, focusFrame), GestureBounds, inputFilter);
+            Adopt(new QPushButton(this), bounds);
+        Adopt(new GestureButton(this, focusFrame), GestureBounds);
+        m_placed = count + 1;
     }
 
 protected:
@@ -108,15 +150,17 @@ protected:
         if (event->buttons() & Qt::LeftButton)
             Repaint(QRect(m_anchor, event->position().toPoint()).normalized().adjusted(0, 0, -1, -1));
     }
-    // A release away from the press places a bare button there.
+    // A release away from the press places a bare button there, or the
+    // gripped one once the others are all there.
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         Repaint(QRect());
         const QPoint travel = event->position().toPoint() - m_anchor;
         if (travel.x() <= 0 || travel.y() <= 0)
             return;
-        auto* button = new QPushButton(this);
-        Adopt(button, QRect(m_anchor, QSize(travel.x(), travel.y())), m_inputFilter);
+        QPushButton* button = m_placed == m_count ? new GestureButton(this, m_focusFrame) : new QPushButton(this);
+        ++m_placed;
+        Adopt(button, QRect(m_anchor, QSize(travel.x(), travel.y())));
         button->show();
     }
     void paintEvent(QPaintEvent*) override
@@ -129,10 +173,10 @@ protected:
     }
 
 private:
-    void Adopt(QPushButton* button, QRect bounds, bool inputFilter)
+    void Adopt(QPushButton* button, QRect bounds)
     {
         button->setGeometry(bounds);
-        if (inputFilter)
+        if (m_inputFilter)
             button->installEventFilter(&m_filter);
     }
     // Only the old and the new outline, the least a band can repaint.
@@ -149,6 +193,9 @@ private:
         return QRegion(band) - QRegion(band.adjusted(1, 1, -1, -1));
     }
 
+    int m_count;
+    int m_placed = 0;
+    bool m_focusFrame;
     bool m_inputFilter;
     PassingFilter m_filter;
     QPoint m_anchor;
@@ -159,16 +206,18 @@ private:
 
 int main(int argc, char** argv)
 {
-    const bool focusFrame = argc == 7 && std::strcmp(argv[6], "--focus-frame") == 0;
-    const bool inputFilter = argc == 7 && std::strcmp(argv[6], "--input-filter") == 0;
-    if (argc != 6 && !focusFrame && !inputFilter) {
-        std::fprintf(stderr, "usage: %s COUNT X Y WIDTH HEIGHT [--focus-frame | --input-filter]\n", argv[0]);
+    const auto option = [&](const char* name) { return argc == 7 && std::strcmp(argv[6], name) == 0; };
+    const bool allAtOnce = option("--all-at-once");
+    const bool focusFrame = option("--focus-frame");
+    const bool inputFilter = option("--input-filter");
+    if (argc != 6 && !allAtOnce && !focusFrame && !inputFilter) {
+        std::fprintf(stderr, "usage: %s COUNT X Y WIDTH HEIGHT [--all-at-once | --focus-frame | --input-filter]\n", argv[0]);
         return 2;
     }
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     const QRect geometry(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
-    PlainSurface surface(std::atoi(argv[1]), geometry, focusFrame, inputFilter);
+    PlainSurface surface(std::atoi(argv[1]), geometry, allAtOnce, focusFrame, inputFilter);
     surface.show();
     return application.exec();
 }
