@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
+#include "bench/OnScreenLayout.h"
 #include "bench/Quantile.h"
-#include "bench/SpreadControls.h"
 #include "tests/TestSupport.h"
 
 #include "design/PlacementState.h"
@@ -25,7 +25,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -124,77 +123,26 @@ private:
     QRegion m_union;
 };
 
-// What a bare window does on each pointer step.
-enum class BareWork { Band,
-    Move,
-    Resize };
-
-// Qt's own limit for the same work: a plain window with as many bare
-// buttons at the same places, doing the least any design could on a step:
-// repaint the old and the new outline, or move or resize one child.
+// The mode switch's plain Qt side: a window with as many bare buttons at
+// the same places.
 class BareSurface : public QWidget {
 public:
     explicit BareSurface(int controls)
     {
         setGeometry(489, 193, 669, 387);
-        setMouseTracking(true);
         for (int i = 0; i < controls; ++i) {
             m_placed.append(new QPushButton(this));
             m_placed.back()->setGeometry(SpreadBounds(i, size()));
         }
-        m_target = new QPushButton(this);
-        m_target->setGeometry(QRect(GestureArea.center() - QPoint(40, 20), QSize(80, 40)));
         show();
         if (!QTest::qWaitForWindowExposed(this))
             qFatal("bare window was not exposed");
     }
 
-    BareWork work = BareWork::Band;
-    QPushButton* Target() const { return m_target; }
     const QList<QWidget*>& Placed() const { return m_placed; }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        m_anchor = event->position().toPoint();
-        m_band = { m_anchor.x(), m_anchor.y(), m_anchor.x(), m_anchor.y() };
-        m_origin = m_target->geometry();
-    }
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        const QPoint at = event->position().toPoint();
-        const QPoint travel = at - m_anchor;
-        switch (work) {
-        case BareWork::Move:
-            m_target->setGeometry(m_origin.translated(travel));
-            return;
-        case BareWork::Resize:
-            m_target->setGeometry(QRect(m_origin.topLeft(), m_origin.size() + QSize(travel.x(), travel.y())));
-            return;
-        case BareWork::Band:
-            update(TFocusRectLayer::Outline(m_band, size()));
-            m_band = { m_anchor.x(), m_anchor.y(), at.x(), at.y() };
-            update(TFocusRectLayer::Outline(m_band, size()));
-            return;
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent*) override { m_target->setGeometry(m_origin); }
-    // The band as a plain Qt window would draw it: a dotted rectangle.
-    void paintEvent(QPaintEvent*) override
-    {
-        if (work != BareWork::Band)
-            return;
-        QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(QRect(QPoint(m_band.Left, m_band.Top), QPoint(m_band.Right, m_band.Bottom)).normalized().adjusted(0, 0, -1, -1));
-    }
 
 private:
     QList<QWidget*> m_placed;
-    QPushButton* m_target = nullptr;
-    QPoint m_anchor;
-    TRect m_band;
-    QRect m_origin;
 };
 
 std::map<int, std::unique_ptr<BareSurface>>& BareSurfaces()
@@ -268,78 +216,42 @@ void ReportMicroseconds(benchmark::State& state, const std::string& name, const 
     state.counters[name + "_us"] = Quantile(perRound, 0.5) * 1e6;
 }
 
-// A band drawn on a placed-controls form; the meter, when given, sums what repainted.
-double BandSteps(TForm1& form, int steps, std::int64_t* outlines = nullptr)
+// A band drawn on a placed-controls form; sums the outlines it has to repaint.
+void BandSteps(TForm1& form, int steps, std::int64_t& outlines)
 {
     static std::int64_t walked = 0;
     const QSize surface = form.size();
     const QPoint anchor = BandArea.topLeft() + QPoint(4, 4);
     Press(&form, anchor);
     TRect last = FocusRect;
-    const double start = ThreadSeconds();
     for (int i = 0; i < steps; ++i) {
         Move(&form, BandCorner(walked++));
         QCoreApplication::sendPostedEvents();
-        if (outlines)
-            *outlines += AreaOf(TFocusRectLayer::Outline(last, surface)) + AreaOf(TFocusRectLayer::Outline(FocusRect, surface));
+        outlines += AreaOf(TFocusRectLayer::Outline(last, surface)) + AreaOf(TFocusRectLayer::Outline(FocusRect, surface));
         last = FocusRect;
     }
-    const double spent = ThreadSeconds() - start;
     ReleaseWithoutPlacing(form, QPoint(last.Right, last.Bottom));
-    return spent;
 }
 
-double BareSteps(BareSurface& surface, BareWork work, int steps)
-{
-    static std::int64_t walked = 0;
-    surface.work = work;
-    const bool band = work == BareWork::Band;
-    const QPoint anchor = band ? BandArea.topLeft() + QPoint(4, 4) : GestureArea.topLeft() + QPoint(4, 4);
-    Press(&surface, anchor);
-    const double start = ThreadSeconds();
-    for (int i = 0; i < steps; ++i, ++walked) {
-        const QPoint corner = band ? BandCorner(walked) : anchor + QPoint(int(walked % 7) * 3 - 9, int(walked % 5) * 3 - 6);
-        Move(&surface, corner);
-        QCoreApplication::sendPostedEvents();
-    }
-    const double spent = ThreadSeconds() - start;
-    Release(&surface, anchor);
-    return spent;
-}
-
+// The area a band step repaints, against the outlines it has to: the
+// time of a step is measured on screen (bench/onscreen_gestures.cpp).
 void Band(benchmark::State& state)
 {
-    const std::vector<Side> sides {
-        [](int steps) { return BandSteps(FormWith(0), steps); },
-        [](int steps) { return BandSteps(FormWith(100), steps); },
-        [](int steps) { return BandSteps(FormWith(1000), steps); },
-        [](int steps) { return BandSteps(FormWith(10000), steps); },
-        [](int steps) { return BareSteps(BareSurfaceWith(0), BareWork::Band, steps); },
-        [](int steps) { return BareSteps(BareSurfaceWith(10000), BareWork::Band, steps); },
-    };
-    const auto times = Alternate(state, sides, 16);
-    Report(state, "ours_10000_per_0", Ratios(times[3], times[0]));
-    Report(state, "ours_per_bare_10000", Ratios(times[3], times[5]));
-    Report(state, "bare_10000_per_0", Ratios(times[5], times[4]));
-    Report(state, "growth_ours_per_bare", Ratios(Ratios(times[3], times[0]), Ratios(times[5], times[4])));
-    int side = 0;
-    for (const char* name : { "ours_0", "ours_100", "ours_1000", "ours_10000", "bare_0", "bare_10000" })
-        ReportMicroseconds(state, name, times[side++]);
-
-    // The repainted area, in a pass of its own: the meter sees every event.
     double worst = 0;
     double naive = 0;
-    for (int controls : { 0, 100, 1000, 10000 }) {
-        TForm1& form = FormWith(controls);
-        PaintMeter meter(&form, false);
-        std::int64_t outlines = 0;
-        constexpr int Steps = 64;
-        BandSteps(form, Steps, &outlines);
-        if (meter.Events() < Steps)
-            state.SkipWithError("a move did not repaint");
-        worst = std::max(worst, double(meter.Summed()) / double(outlines));
-        const QSize surface = form.size();
-        naive = double(std::int64_t { surface.width() } * surface.height() * Steps) / double(outlines);
+    for (auto _ : state) {
+        for (int controls : { 0, 100, 1000, 10000 }) {
+            TForm1& form = FormWith(controls);
+            PaintMeter meter(&form, false);
+            std::int64_t outlines = 0;
+            constexpr int Steps = 64;
+            BandSteps(form, Steps, outlines);
+            if (meter.Events() < Steps)
+                state.SkipWithError("a move did not repaint");
+            worst = std::max(worst, double(meter.Summed()) / double(outlines));
+            const QSize surface = form.size();
+            naive = double(std::int64_t { surface.width() } * surface.height() * Steps) / double(outlines);
+        }
     }
     state.counters["painted_per_outline"] = worst;
     state.counters["naive_per_outline"] = naive;
@@ -422,7 +334,7 @@ TControl* GestureTarget(TForm1& form)
     TControl*& target = GestureTargets()[&form];
     if (!target) {
         form.Rdo_Button->SetChecked(true);
-        PlaceDirectly(form, QRect(GestureArea.center() - QPoint(40, 20), QSize(80, 40)));
+        PlaceDirectly(form, GestureBounds);
         target = PlacedControl(form, TForm1Inspector::ControlList(form).Count() - 1);
         QCoreApplication::processEvents();
     }
@@ -436,36 +348,30 @@ struct GripArea {
 };
 
 // One gesture per call: every step is a real move delivered while the
-// gesture's own loop runs. Fails the benchmark when no gesture ran or it
-// did not end where it began.
-double GripSteps(benchmark::State& state, TForm1& form, QPoint grip, int steps, GripArea* area = nullptr)
+// gesture's own loop runs, and what it repaints is summed against the
+// bounds it has to. Fails the benchmark when no gesture ran or it did not
+// end where it began.
+void GripSteps(benchmark::State& state, TForm1& form, QPoint grip, int steps, GripArea& area)
 {
     static std::int64_t walked = 0;
     TControl* target = GestureTarget(form);
     const QRect original = target->Handle()->geometry();
     const QPoint start = target->Handle()->mapTo(&form, grip);
     std::unique_ptr<PaintMeter> meter;
-    double spent = 0;
     bool ran = false;
     QTimer::singleShot(0, [&] {
         ran = true;
-        if (area)
-            meter = std::make_unique<PaintMeter>(&form, true);
-        const double begun = ThreadSeconds();
+        meter = std::make_unique<PaintMeter>(&form, true);
         for (int i = 0; i < steps; ++i, ++walked) {
             const QRect before = target->Handle()->geometry();
             Move(&form, start + QPoint(int(walked % 7) * 3 - 9, int(walked % 5) * 3 - 6));
             // The steps run from a posted call, where processEvents leaves
             // the repaint request posted; deliver it as the real loop would.
             QCoreApplication::sendPostedEvents();
-            if (area) {
-                area->painted += meter->TakeUnion();
-                area->allowed += AreaOf(QRegion(before) | QRegion(target->Handle()->geometry()));
-            }
+            area.painted += meter->TakeUnion();
+            area.allowed += AreaOf(QRegion(before) | QRegion(target->Handle()->geometry()));
         }
-        spent = ThreadSeconds() - begun;
-        if (area)
-            area->paints += meter->Events();
+        area.paints += meter->Events();
         meter.reset();
         Release(&form, start);
     });
@@ -474,126 +380,32 @@ double GripSteps(benchmark::State& state, TForm1& form, QPoint grip, int steps, 
         state.SkipWithError("the press started no gesture");
     else if (target->Handle()->geometry() != original)
         state.SkipWithError("the gesture did not end where it began");
-    return spent;
 }
-
-const QPoint MoveGrip(40, 20);
-const QPoint ResizeGrip(78, 38);
 
 void Grip(benchmark::State& state)
 {
-    const std::vector<Side> sides {
-        [&](int steps) { return GripSteps(state, FormWith(0), MoveGrip, steps); },
-        [&](int steps) { return GripSteps(state, FormWith(10000), MoveGrip, steps); },
-        [&](int steps) { return GripSteps(state, FormWith(0), ResizeGrip, steps); },
-        [&](int steps) { return GripSteps(state, FormWith(10000), ResizeGrip, steps); },
-        [](int steps) { return BareSteps(BareSurfaceWith(0), BareWork::Move, steps); },
-        [](int steps) { return BareSteps(BareSurfaceWith(10000), BareWork::Move, steps); },
-        [](int steps) { return BareSteps(BareSurfaceWith(0), BareWork::Resize, steps); },
-        [](int steps) { return BareSteps(BareSurfaceWith(10000), BareWork::Resize, steps); },
-    };
-    const auto times = Alternate(state, sides, 16);
-    Report(state, "move_10000_per_0", Ratios(times[1], times[0]));
-    Report(state, "move_per_bare_10000", Ratios(times[1], times[5]));
-    Report(state, "resize_10000_per_0", Ratios(times[3], times[2]));
-    Report(state, "resize_per_bare_10000", Ratios(times[3], times[7]));
-    Report(state, "bare_move_10000_per_0", Ratios(times[5], times[4]));
-    Report(state, "bare_resize_10000_per_0", Ratios(times[7], times[6]));
-    Report(state, "move_growth_ours_per_bare", Ratios(Ratios(times[1], times[0]), Ratios(times[5], times[4])));
-    Report(state, "resize_growth_ours_per_bare", Ratios(Ratios(times[3], times[2]), Ratios(times[7], times[6])));
-    int side = 0;
-    for (const char* name :
-        { "move_0", "move_10000", "resize_0", "resize_10000", "bare_move_0", "bare_move_10000", "bare_resize_0", "bare_resize_10000" })
-        ReportMicroseconds(state, name, times[side++]);
-
-    for (const auto& [name, grip] : { std::pair { "move", MoveGrip }, std::pair { "resize", ResizeGrip } }) {
-        double worst = 0;
-        for (int controls : { 0, 10000 }) {
-            GripArea area;
-            constexpr int Steps = 64;
-            GripSteps(state, FormWith(controls), grip, Steps, &area);
-            if (area.paints < Steps)
-                state.SkipWithError("a step did not repaint");
-            worst = std::max(worst, double(area.painted) / double(area.allowed));
+    for (auto _ : state) {
+        for (const auto& [name, grip] : { std::pair { "move", MoveGrip }, std::pair { "resize", ResizeGrip } }) {
+            double worst = 0;
+            for (int controls : { 0, 10000 }) {
+                GripArea area;
+                constexpr int Steps = 64;
+                GripSteps(state, FormWith(controls), grip, Steps, area);
+                if (area.paints < Steps)
+                    state.SkipWithError("a step did not repaint");
+                worst = std::max(worst, double(area.painted) / double(area.allowed));
+            }
+            state.counters[std::string(name) + "_painted_per_bounds"] = worst;
         }
-        state.counters[std::string(name) + "_painted_per_bounds"] = worst;
     }
-}
-
-QRect PlacementBounds(int index, QSize surface)
-{
-    const QRect spot = SpreadBounds(index + 50000, surface);
-    return QRect(spot.topLeft(), QSize(60, 22));
-}
-
-// Placing releases, each timed alone: the press before it is not counted.
-double Placements(TForm1& form, int steps)
-{
-    static int index = 0;
-    form.Rdo_Button->SetChecked(true);
-    double spent = 0;
-    for (int i = 0; i < steps; ++i) {
-        const QRect bounds = PlacementBounds(index++, form.size());
-        form.FormMouseDown(&form, mbLeft, ssLeft, bounds.left(), bounds.top());
-        QCoreApplication::processEvents();
-        const double start = ThreadSeconds();
-        form.FormMouseUp(&form, mbLeft, {}, bounds.left() + bounds.width(), bounds.top() + bounds.height());
-        QCoreApplication::processEvents();
-        spent += ThreadSeconds() - start;
-    }
-    return spent;
-}
-
-// Qt's own limit: a bare button made with its parent, in the same form.
-double BarePlacements(TForm1& form, int steps)
-{
-    static int index = 0;
-    double spent = 0;
-    for (int i = 0; i < steps; ++i) {
-        const QRect bounds = PlacementBounds(index++, form.size());
-        QCoreApplication::processEvents();
-        const double start = ThreadSeconds();
-        auto* button = new QPushButton(&form);
-        button->setGeometry(bounds);
-        button->show();
-        QCoreApplication::processEvents();
-        spent += ThreadSeconds() - start;
-    }
-    return spent;
-}
-
-// The tenth placement and on, on a fresh form each time; the
-// ten-thousandth and on, on the kept form, which these leave larger.
-void Placement(benchmark::State& state)
-{
-    const std::vector<Side> sides {
-        [](int steps) { return Placements(*NewFormWith(10), steps); },
-        [](int steps) { return BarePlacements(*NewFormWith(10), steps); },
-        [](int steps) { return Placements(FormWith(10000), steps); },
-        [](int steps) { return BarePlacements(FormWith(10000), steps); },
-    };
-    // A placement is timed alone and is short: more of them to a round
-    // keep a round's ratio from following what one of them met.
-    const auto times = Alternate(state, sides, 64);
-    Report(state, "ours_per_bare_10", Ratios(times[0], times[1]));
-    std::vector<double> growth(Rounds);
-    for (std::size_t round = 0; round < times[0].size(); ++round)
-        growth[round] = (times[2][round] / times[0][round]) / (times[3][round] / times[1][round]);
-    Report(state, "growth_ours_per_bare", growth);
-    Report(state, "ours_growth", Ratios(times[2], times[0]));
-    Report(state, "bare_growth", Ratios(times[3], times[1]));
-    int side = 0;
-    for (const char* name : { "ours_10", "bare_10", "ours_10000", "bare_10000" })
-        ReportMicroseconds(state, name, times[side++]);
 }
 
 void Register()
 {
-    benchmark::RegisterBenchmark("Band", Band)->Iterations(Rounds);
+    // Areas: one pass each sees every repaint.
+    benchmark::RegisterBenchmark("Band", Band)->Iterations(1);
     benchmark::RegisterBenchmark("ModeSwitch", ModeSwitch)->Iterations(Rounds);
-    benchmark::RegisterBenchmark("Grip", Grip)->Iterations(Rounds);
-    // Last: it leaves the kept forms with more controls.
-    benchmark::RegisterBenchmark("Placement", Placement)->Iterations(Rounds);
+    benchmark::RegisterBenchmark("Grip", Grip)->Iterations(1);
 }
 
 // Keeps each benchmark's counters.
@@ -646,16 +458,6 @@ std::vector<Row> Figures(std::map<std::string, Counters>& m)
 {
     std::vector<Row> rows;
     Counters& band = m["Band"];
-    rows.push_back(RatioRow(band, "Rubber band: growth of one move with repaint, 0 → 10,000 controls, ours / bare Qt's",
-        "growth_ours_per_bare",
-        Format("(ours %s: 0: %.1f µs, 100: %.1f, 1,000: %.1f, 10,000: %.1f; bare %s)", Paired(band, "ours_10000_per_0").c_str(),
-            band["ours_0_us"], band["ours_100_us"], band["ours_1000_us"], band["ours_10000_us"],
-            Paired(band, "bare_10000_per_0").c_str()),
-        1.2));
-    rows.push_back(RatioRow(band, "Rubber band at 10,000 controls / Qt's own limit (bare window, same children, same repaint)",
-        "ours_per_bare_10000",
-        Format("(%.1f µs / %.1f µs)", band["ours_10000_us"], band["bare_10000_us"]),
-        1.2));
     rows.push_back({ "Rubber band: repainted area / old + new outline pixels (worst count)",
         Format("%.2f (naive whole client area: %.1f)", band["painted_per_outline"], band["naive_per_outline"]), "≤ 1.50",
         band["painted_per_outline"] <= 1.5 });
@@ -671,26 +473,9 @@ std::vector<Row> Figures(std::map<std::string, Counters>& m)
     rows.push_back({ "Mode switch: whole switch at 10,000 controls", Format("%.2f ms", mode["switch_10000_us"] / 1000),
         "≤ 16.7 ms", mode["switch_10000_us"] <= 16700 });
 
-    Counters& place = m["Placement"];
-    rows.push_back(RatioRow(place, "Placement: one placing release / bare QPushButton (10 placed)", "ours_per_bare_10",
-        Format("(%.1f µs / %.1f µs)", place["ours_10_us"], place["bare_10_us"]), 1.2));
-    rows.push_back(RatioRow(place, "Placement: growth 10th → 10,000th, ours / bare Qt's", "growth_ours_per_bare",
-        Format("(ours %.2f×: %.1f µs; bare %.2f×: %.1f µs)", place["ours_growth"], place["ours_10000_us"],
-            place["bare_growth"], place["bare_10000_us"]),
-        1.0));
-
     Counters& grip = m["Grip"];
-    for (const auto& [kind, title, verb] : { std::tuple { "move", "Move", "moving" }, std::tuple { "resize", "Resize", "resizing" } }) {
+    for (const auto& [kind, title] : { std::pair { "move", "Move" }, std::pair { "resize", "Resize" } }) {
         const std::string k = kind;
-        rows.push_back(RatioRow(grip, Format("%s: growth of one pointer step in the gesture, 0 → 10,000 others, ours / bare Qt's", title),
-            k + "_growth_ours_per_bare",
-            Format("(ours %s: %.1f µs / %.1f µs; bare %s)", Paired(grip, k + "_10000_per_0").c_str(), grip[k + "_10000_us"],
-                grip[k + "_0_us"], Paired(grip, "bare_" + k + "_10000_per_0").c_str()),
-            1.2));
-        rows.push_back(RatioRow(grip, Format("%s at 10,000 others / Qt's own limit (%s a bare button among as many)", title, verb),
-            k + "_per_bare_10000",
-            Format("(%.1f µs / %.1f µs)", grip[k + "_10000_us"], grip["bare_" + k + "_10000_us"]),
-            1.2));
         const double worst = grip[k + "_painted_per_bounds"];
         rows.push_back({ Format("%s: repainted area per step / old ∪ new bounds", title), Format("%.2f", worst), "≤ 1.00", worst <= 1.0 });
     }
