@@ -173,6 +173,16 @@ TControl* PlaceControl(TForm1& form, const char* key, QRect bounds)
     return PlacedControl(form, registry.Count() - 1);
 }
 
+QMenu* OpenMemoContextMenu(TForm1& form)
+{
+    TControl* memo = PlaceControl(form, "TMemo", QRect(100, 100, 200, 100));
+    ChooseMode(form, 1);
+    const QPoint center = memo->Handle()->mapTo(&form, QPoint(100, 50));
+    Press(&form, center, Qt::RightButton);
+    Release(&form, center, Qt::RightButton);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
 void DriveGesture(TForm1& form, TControl* control, const GestureDrive& drive)
 {
     const QPoint start = control->Handle()->mapTo(&form, drive.at);

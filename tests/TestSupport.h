@@ -8,6 +8,7 @@
 #include "platform/controls/TControl.h"
 #include "platform/logic/GestureBounds.h"
 
+#include <QMenu>
 #include <QString>
 #include <QTest>
 
@@ -72,6 +73,10 @@ char* toString(const TBounds& bounds);
 
 // Checks the palette button of `key` and drags `bounds` out on the free area.
 TControl* PlaceControl(TForm1& form, const char* key, QRect bounds);
+
+// Places a memo, goes to Use mode and right-clicks in the memo; returns the
+// context menu it opened, or none.
+QMenu* OpenMemoContextMenu(TForm1& form);
 
 // A press at `at` in the control's pixels that starts a grip gesture; while
 // the gesture runs the pointer travels to `to`, `during` looks on, and the

@@ -42,12 +42,7 @@ void TranslationsTest::messageBoxButtonIsKorean()
 void TranslationsTest::memoMenuIsKorean()
 {
     auto form = ShowNewForm1();
-    TControl* memo = PlaceControl(*form, "TMemo", QRect(100, 100, 200, 100));
-    ChooseMode(*form, 1);
-    const QPoint center = memo->Handle()->mapTo(form.get(), QPoint(100, 50));
-    Press(form.get(), center, Qt::RightButton);
-    Release(form.get(), center, Qt::RightButton);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenMemoContextMenu(*form);
     QVERIFY(menu);
     QStringList texts;
     for (const QAction* action : menu->actions()) {

@@ -398,6 +398,17 @@ visible_windows_named() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
 }
 
+# Answers the message box with Return and waits up to 5 s for it to go;
+# fails if it is still up then.
+dismiss_message() { # title
+    xdotool key Return
+    for _ in $(seq 50); do
+        [[ -z $(visible_windows_named "$1") ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Ask the way a window manager does when the user clicks the close button:
 # a WM_DELETE_WINDOW message. Destroying the window outright, as
 # `xdotool windowclose` does, is not a close a user can make, and Qt does

@@ -102,11 +102,7 @@ for way in ctrl+v shift+Insert middle; do
         fail "$way with a line of $long_line characters opened no message box within 30 s"
         continue
     fi
-    xdotool key Return
-    for _ in $(seq 50); do
-        [[ -z $(visible_windows_named "$message_title") ]] && break
-        sleep 0.1
-    done
+    dismiss_message "$message_title" || fail "$way: the message was still up 5 s after Return"
     settle "$shots/long-$way.png"
     now=$(memo_text "$shots/long-$way.png")
     echo "e2e: $way with a line of $long_line characters: a message box; $now dark pixels in the memo, $before before"

@@ -108,12 +108,7 @@ check_mask "$shots/mask-modal.pgm" modal <<'EOF' || fail "a click on the main wi
 mode-selector none 0 0 160 61
 EOF
 
-xdotool key Return
-for _ in $(seq 50); do
-    [[ -z $(visible_windows_named "$message_title") ]] && break
-    sleep 0.1
-done
-[[ -z $(visible_windows_named "$message_title") ]] || fail "the message window was still up 5 s after Return"
+dismiss_message "$message_title" || fail "the message window was still up 5 s after Return"
 for _ in $(seq 50); do
     (($(active_window) == wid)) && break
     sleep 0.1
