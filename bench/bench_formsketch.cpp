@@ -184,7 +184,6 @@ std::vector<std::vector<double>> Alternate(benchmark::State& state, std::span<co
         side(steps);
     std::vector<std::vector<double>> times(sides.size());
     std::size_t round = 0;
-    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop variable is never read, only its loop counted.
     for (auto _ : state) {
         for (std::size_t i = 0; i < sides.size(); ++i) {
             const std::size_t which = round % 2 ? sides.size() - 1 - i : i;

@@ -173,6 +173,7 @@ public:
             throw std::runtime_error("cannot fork");
         if (side.pid == 0) {
             std::vector<char*> args;
+            args.reserve(command.size() + 1);
             for (const std::string& arg : command)
                 args.push_back(const_cast<char*>(arg.c_str()));
             args.push_back(nullptr);
