@@ -14,6 +14,8 @@ namespace {
 template <typename Control>
 TControl* CreateControl(TComponent* Owner)
 {
+    // Each kind fits a block, so placed controls lie one after another.
+    static_assert(sizeof(Control) <= TControl::BlockSize);
     return new Control(Owner);
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 
-#include "platform/painting/FocusRectOverlay.h"
+#include "platform/painting/FocusRectLayer.h"
 #include "platform/windowing/WindowServices.h"
 
 #include <QApplication>
@@ -14,15 +14,11 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 const QRect Placed(200, 150, 100, 50);
-
-QList<TRect> FramesOn(TControl* control)
-{
-    auto* overlay = control->Handle()->findChild<TFocusRectOverlay*>();
-    return overlay ? overlay->Layer()->Standing() : QList<TRect> {};
-}
 
 // Runs `action` and counts the popup menus that opened meanwhile, closing
 // each: some of Qt's context menus run a loop of their own until closed.
@@ -55,6 +51,8 @@ private slots:
     void cursorStaysAfterThePointerLeaves();
     void gestureMovesOrResizes_data();
     void gestureMovesOrResizes();
+    void frameIsDrawnOnEveryKind_data();
+    void frameIsDrawnOnEveryKind();
     void gestureKeepsTheGrabbedPixelInTheClientArea_data();
     void gestureKeepsTheGrabbedPixelInTheClientArea();
     void escapeRestoresTheBounds();
@@ -176,7 +174,7 @@ void GripsTest::gestureMovesOrResizes()
 
     DriveGesture(*form, control,
         { at, to, button, modifiers, [&] {
-             framesDuring = FramesOn(control);
+             framesDuring = control->StandingFocusRects();
              boundsDuring = BoundsOf(control);
          } });
 
@@ -184,11 +182,56 @@ void GripsTest::gestureMovesOrResizes()
     QCOMPARE(BoundsOf(control), bounds);
     QCOMPARE(control->Handle()->geometry(), QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height));
     QCOMPARE(framesDuring, QList<TRect> { frame });
-    QVERIFY(FramesOn(control).isEmpty());
+    QVERIFY(control->StandingFocusRects().isEmpty());
     QCOMPARE(OutstandingDCs(), 0);
     QCOMPARE(BoundsOf(bystander), (TBounds { 450, 250, 80, 60 }));
     QVERIFY(form->Canvas()->FocusRects().isEmpty());
     QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 2);
+}
+
+void GripsTest::frameIsDrawnOnEveryKind_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    for (const char* key : { "TButton", "TListView", "TMemo", "TGroupBox" })
+        QTest::newRow(key) << QByteArray(key);
+}
+
+// Buttons and group boxes draw the frame in their own paint, the others on
+// a sheet over their inner widgets: either way it shows on screen as a
+// dotted inversion of the client area's outline, and nothing else changes.
+void GripsTest::frameIsDrawnOnEveryKind()
+{
+    QFETCH(QByteArray, key);
+    auto form = ShowNewForm1();
+    TControl* control = PlaceControl(*form, key.constData(), Placed);
+    // The press would focus it, and its focus look (a memo's caret) is no frame.
+    control->Handle()->setFocusPolicy(Qt::NoFocus);
+    const QRect area = control->Handle()->geometry();
+    const QImage clean = form->grab(area).toImage();
+    QImage during;
+
+    // Held in place: the frame stands, and the control has not moved.
+    DriveGesture(*form, control, { QPoint(50, 25), QPoint(50, 25), Qt::LeftButton, {}, [&] { during = form->grab(area).toImage(); } });
+
+    // Layout pixel k starts at device pixel ceil(k * ratio).
+    const qreal ratio = form->devicePixelRatioF();
+    const auto device = [&](int x, int y) { return QPoint(int(std::ceil(x * ratio)), int(std::ceil(y * ratio))); };
+    const QRegion outline = TFocusRectLayer::Outline(control->ClientRect(), area.size());
+    int inverted = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb before = clean.pixel(device(x, y));
+            const QRgb now = during.pixel(device(x, y));
+            if (now == before)
+                continue;
+            QVERIFY2(outline.contains(QPoint(x, y)), qPrintable(QStringLiteral("(%1, %2) changed off the outline").arg(x).arg(y)));
+            QCOMPARE(now & 0xffffff, ~before & 0xffffff);
+            ++inverted;
+        }
+    }
+    // Every other pixel of the outline, all the way round.
+    QCOMPARE(inverted, (2 * (area.width() + area.height()) - 4) / 2);
+    QCOMPARE(form->grab(area).toImage(), clean);
 }
 
 void GripsTest::gestureKeepsTheGrabbedPixelInTheClientArea_data()
@@ -248,7 +291,7 @@ void GripsTest::escapeRestoresTheBounds()
         DriveGesture(*form, control, { at, at + QPoint(40, 30), Qt::LeftButton, {}, [&] { boundsDuring = BoundsOf(control); }, true });
         QVERIFY(boundsDuring != (TBounds { 200, 150, 100, 50 }));
         QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 100, 50 }));
-        QVERIFY(FramesOn(control).isEmpty());
+        QVERIFY(control->StandingFocusRects().isEmpty());
         QCOMPARE(OutstandingDCs(), 0);
     }
 }
@@ -280,7 +323,7 @@ void GripsTest::releaseAloneChangesNothing()
         QTest::mouseRelease(control->Handle(), button, {}, QPoint(50, 25));
     QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 100, 50 }));
     QCOMPARE(control->Cursor(), crSizeWE);
-    QVERIFY(FramesOn(control).isEmpty());
+    QVERIFY(control->StandingFocusRects().isEmpty());
     QVERIFY(form->Canvas()->FocusRects().isEmpty());
 }
 
@@ -391,7 +434,7 @@ void GripsTest::losingTheInputEndsTheGestureAsEscape()
     menu.close();
     QCOMPARE(boundsBefore, (TBounds { 240, 180, 100, 50 }));
     QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 100, 50 }));
-    QVERIFY(FramesOn(control).isEmpty());
+    QVERIFY(control->StandingFocusRects().isEmpty());
     QCOMPARE(OutstandingDCs(), 0);
 
     // Input flows again: the next gesture moves the control.

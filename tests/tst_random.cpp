@@ -3,7 +3,6 @@
 #include "TestSupport.h"
 
 #include "design/PlacementState.h"
-#include "platform/painting/FocusRectOverlay.h"
 #include "platform/windowing/WindowServices.h"
 
 #include <QAbstractButton>
@@ -466,8 +465,8 @@ QString RandomRun::Broken(bool topLevel)
     if (OutstandingDCs() != 0)
         return QStringLiteral("%1 drawing contexts outstanding").arg(OutstandingDCs());
     for (const QPointer<QObject>& object : placed) {
-        auto* overlay = static_cast<QWidget*>(object.data())->findChild<TFocusRectOverlay*>(QString(), Qt::FindDirectChildrenOnly);
-        if (overlay && !overlay->Layer()->Standing().isEmpty())
+        const auto* control = dynamic_cast<TControl*>(object.data());
+        if (control && !control->StandingFocusRects().isEmpty())
             return QStringLiteral("a frame stays on a %1").arg(KeyOf(object.data()));
     }
     if (!m_held && !form.Canvas()->FocusRects().isEmpty())

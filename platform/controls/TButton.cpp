@@ -5,6 +5,7 @@
 #include "platform/kernel/CallSlot.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 
 TButton::TButton(TComponent* Owner)
     : QPushButton(MadeIn(Owner))
@@ -25,4 +26,10 @@ void TButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    PaintOwnFocusRects(event->region());
 }

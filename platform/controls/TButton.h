@@ -13,4 +13,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool PaintsOwnFocusRects() const override { return true; }
 };

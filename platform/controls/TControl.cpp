@@ -7,11 +7,14 @@
 #include "platform/kernel/TComponent.h"
 #include "platform/logic/Geometry.h"
 #include "platform/logic/Saturate.h"
+#include "platform/logic/SlabPool.h"
+#include "platform/painting/FocusRectOverlay.h"
 #include "platform/painting/OpaqueBackground.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -96,6 +99,14 @@ QObject* ControlInput()
     return &input;
 }
 
+// Never destroyed: a control may outlive every static, and the slabs are
+// the program's until it ends.
+SlabPool& Blocks()
+{
+    static auto* pool = new SlabPool(TControl::BlockSize, 256);
+    return *pool;
+}
+
 QList<QWidget*> InnerWidgetsOf(QWidget* control)
 {
     QList<QWidget*> inner = control->findChildren<QWidget*>();
@@ -136,6 +147,19 @@ TControl::TControl(TComponent* Owner, QWidget* widget)
 }
 
 TControl::~TControl() = default;
+
+void* TControl::operator new(std::size_t size)
+{
+    return size <= BlockSize ? Blocks().Allocate() : ::operator new(size);
+}
+
+void TControl::operator delete(void* block, std::size_t size) noexcept
+{
+    if (size <= BlockSize)
+        Blocks().Free(block);
+    else
+        ::operator delete(block, size);
+}
 
 TObject* TControl::AsObject() const
 {
@@ -221,6 +245,31 @@ void TControl::SetCursor(TCursor value)
     m_widget->setCursor(shape);
     for (const InnerWidget& inner : m_inner)
         inner.widget->setCursor(shape);
+}
+
+TFocusRectLayer* TControl::FocusRectLayer()
+{
+    if (!PaintsOwnFocusRects())
+        return TFocusRectOverlay::Of(m_widget)->Layer();
+    if (!m_ownFocusRects)
+        m_ownFocusRects = std::make_unique<TFocusRectLayer>(m_widget);
+    return m_ownFocusRects.get();
+}
+
+QList<TRect> TControl::StandingFocusRects() const
+{
+    if (m_ownFocusRects)
+        return m_ownFocusRects->Standing();
+    auto* sheet = m_widget->findChild<TFocusRectOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+    return sheet ? sheet->Layer()->Standing() : QList<TRect> {};
+}
+
+void TControl::PaintOwnFocusRects(const QRegion& region)
+{
+    if (!m_ownFocusRects || m_ownFocusRects->Standing().isEmpty())
+        return;
+    QPainter painter(m_widget);
+    m_ownFocusRects->Paint(painter, region);
 }
 
 TRect TControl::ClientRect() const

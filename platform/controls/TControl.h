@@ -8,10 +8,13 @@
 #include <QCursor>
 #include <QList>
 
+#include <memory>
 #include <optional>
 
+class QRegion;
 class QWidget;
 class TComponent;
+class TFocusRectLayer;
 
 // What every placeable control adds to its Qt widget: signed bounds stored
 // exactly as set, an owner, a parent, event slots and a pointer shape.
@@ -24,6 +27,17 @@ public:
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
     virtual ~TControl();
+
+    // Controls are kept in slabs of their own, one after another in the
+    // order they are made. Qt reads each child's object at every walk of
+    // its parent's children, and each step of a drag walks them all; cut
+    // from the heap among everything else a placement allocates, the
+    // objects lie kilobytes apart, often on pages of their own, and a step
+    // among thousands of controls costs a fifth more. A class larger than
+    // a block comes from the heap.
+    static constexpr std::size_t BlockSize = 256;
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
@@ -59,8 +73,21 @@ public:
     QWidget* Handle() const { return m_widget; }
     TObject* AsObject() const;
 
+    // The surface that focus rectangles drawn on the control stand on,
+    // made when first asked for.
+    TFocusRectLayer* FocusRectLayer();
+    // Those standing now; a control never drawn on has none.
+    QList<TRect> StandingFocusRects() const;
+
 protected:
     TControl(TComponent* Owner, QWidget* widget);
+
+    // A control that paints all of its client area itself, with no inner
+    // widget on top, draws its focus rectangles at the end of its own
+    // paint; any other gets a see-through sheet over it and its inner
+    // widgets, which Qt then repaints at every step of a move or a resize.
+    virtual bool PaintsOwnFocusRects() const { return false; }
+    void PaintOwnFocusRects(const QRegion& region);
 
     // The Qt parent a control's widget is made with: its owner's widget,
     // where it waits hidden until SetParent, which with the usual parent,
@@ -77,6 +104,8 @@ private:
     };
 
     QWidget* m_widget;
+    // Made at the first focus rectangle of a control that paints its own.
+    std::unique_ptr<TFocusRectLayer> m_ownFocusRects;
     // Filled when a shape is first set over the control.
     QList<InnerWidget> m_inner;
     int m_left = 0;

@@ -10,4 +10,8 @@
 class TGroupBox : public QGroupBox, public TControl {
 public:
     explicit TGroupBox(TComponent* Owner);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool PaintsOwnFocusRects() const override { return true; }
 };

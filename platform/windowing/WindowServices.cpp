@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/windowing/WindowServices.h"
 
+#include "platform/controls/TControl.h"
 #include "platform/forms/TForm.h"
 #include "platform/painting/FocusRectOverlay.h"
 #include "platform/windowing/SizeMoveGesture.h"
@@ -19,6 +20,8 @@ HDC GetDC(HWND hWnd)
     ++outstandingDCs;
     if (auto* form = dynamic_cast<TForm*>(hWnd))
         return form->FocusRectLayer();
+    if (auto* control = dynamic_cast<TControl*>(hWnd))
+        return control->FocusRectLayer();
     return TFocusRectOverlay::Of(hWnd)->Layer();
 }
 
