@@ -96,8 +96,9 @@ drag_button_to 150 175 60 30 160 180 259 229 after-second-unpaced
 rss_second=$(rss_kb)
 echo "e2e: resident memory ${rss_first} kB after the first unpaced burst, ${rss_second} kB after the second"
 # AddressSanitizer holds freed memory back on purpose; there LeakSanitizer
-# judges at exit instead.
-if ldd "$exe" | grep -q libasan; then
+# judges at exit instead. ldd's list is read whole: grep -q would stop at
+# the first match, and ldd, still writing, would fail the pipe.
+if [[ $(ldd "$exe") == *libasan* ]]; then
     echo "e2e: a sanitizer build: resident memory not compared"
 elif ((rss_second - rss_first > rss_allowance_kb)); then
     fail "the second unpaced burst left $((rss_second - rss_first)) kB more resident memory, want at most $rss_allowance_kb"
