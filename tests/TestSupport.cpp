@@ -83,6 +83,13 @@ TControl* PlacedControl(TForm1& form, int index)
     return dynamic_cast<TControl*>(TForm1Inspector::ControlList(form).Objects(index));
 }
 
+void AddRowPerKind()
+{
+    QTest::addColumn<QByteArray>("key");
+    for (const ControlKind& kind : ControlKinds)
+        QTest::newRow(kind.Key) << QByteArray(kind.Key);
+}
+
 const ControlKind& KindOf(const char* key)
 {
     const ControlKind* kind = ControlKindOfKey(key);

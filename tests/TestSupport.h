@@ -43,6 +43,8 @@ TControl* PlacedControl(TForm1& form, int index);
 
 // The kind registered under `key`; a key no kind has ends the test run.
 const ControlKind& KindOf(const char* key);
+// A data row for each kind the palette offers: the column "key" holds its key.
+void AddRowPerKind();
 // The kind whose class the control is of, or none.
 const ControlKind* KindOfControl(const TControl* control);
 TRadioButton* PaletteButtonOf(TForm1& form, const ControlKind& kind);

@@ -191,9 +191,7 @@ void GripsTest::gestureMovesOrResizes()
 
 void GripsTest::frameIsDrawnOnEveryKind_data()
 {
-    QTest::addColumn<QByteArray>("key");
-    for (const char* key : { "TButton", "TListView", "TMemo", "TGroupBox" })
-        QTest::newRow(key) << QByteArray(key);
+    AddRowPerKind();
 }
 
 // Buttons and group boxes draw the frame in their own paint, the others on

@@ -336,9 +336,7 @@ void PlatformTest::accessibleRoles()
 
 void PlatformTest::bandBeneathAControlStaysHidden_data()
 {
-    QTest::addColumn<QByteArray>("key");
-    for (const char* key : { "TButton", "TListView", "TMemo", "TGroupBox" })
-        QTest::newRow(key) << QByteArray(key);
+    AddRowPerKind();
 }
 
 void PlatformTest::bandBeneathAControlStaysHidden()
