@@ -13,12 +13,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QThread>
 
@@ -145,6 +147,8 @@ private slots:
     void accessibleRoles();
     void bandBeneathAControlStaysHidden_data();
     void bandBeneathAControlStaysHidden();
+    void paintedWholeLooksAsQtsOwn_data();
+    void paintedWholeLooksAsQtsOwn();
     void controlBoundsReadBackAsSet_data();
     void controlBoundsReadBackAsSet();
     void controlsAreOwnedWithoutAParent();
@@ -342,16 +346,18 @@ void PlatformTest::bandBeneathAControlStaysHidden_data()
 void PlatformTest::bandBeneathAControlStaysHidden()
 {
     // Each control paints its whole background, so the band the form draws
-    // beneath it does not show through, while it shows beside it.
+    // beneath it does not show through, while it shows beside it. The band
+    // runs along the control's top row, where a style's rounded corners
+    // leave pixels that the face does not cover.
     QFETCH(QByteArray, key);
     auto form = ShowNewForm1();
     PlaceControl(*form, key.constData(), QRect(40, 80, 200, 150));
     QCoreApplication::processEvents();
     const QImage before = form->grab().toImage();
-    form->Canvas()->DrawFocusRect(TRect { 20, 100, 300, 200 });
+    form->Canvas()->DrawFocusRect(TRect { 20, 80, 300, 200 });
     QCoreApplication::processEvents();
     const QImage after = form->grab().toImage();
-    const QRect outline(20, 100, 280, 100);
+    const QRect outline(20, 80, 280, 120);
     const QRect control(40, 80, 200, 150);
     int changedBeside = 0;
     for (int x = outline.left(); x <= outline.right(); ++x) {
@@ -362,6 +368,44 @@ void PlatformTest::bandBeneathAControlStaysHidden()
             changedBeside += after.pixel(top) != before.pixel(top);
     }
     QVERIFY(changedBeside > 0);
+}
+
+void PlatformTest::paintedWholeLooksAsQtsOwn_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::newRow("push button") << QByteArray("TButton");
+    QTest::newRow("group box") << QByteArray("TGroupBox");
+}
+
+void PlatformTest::paintedWholeLooksAsQtsOwn()
+{
+    // Buttons and group boxes paint their face themselves, between their
+    // background and their focus rectangles: pixel for pixel what a bare
+    // Qt widget of the class shows over its own filled background.
+    QFETCH(QByteArray, key);
+    auto form = ShowNewForm1();
+    QWidget* placed = PlaceControl(*form, key.constData(), QRect(40, 80, 120, 40))->Handle();
+    // Off the control, so that neither shows the hovered look.
+    Move(form.get(), QPoint(300, 300));
+    QWidget* bare = nullptr;
+    if (auto* button = qobject_cast<QPushButton*>(placed))
+        bare = new QPushButton(button->text(), form.get());
+    else
+        bare = new QGroupBox(qobject_cast<QGroupBox*>(placed)->title(), form.get());
+    bare->setAutoFillBackground(true);
+    bare->setGeometry(40, 200, 120, 40);
+    bare->show();
+    QCoreApplication::processEvents();
+    const QImage expected = bare->grab().toImage();
+    const QImage shown = placed->grab().toImage();
+    QCOMPARE(shown, expected.convertToFormat(shown.format()));
+    // A face, not only a background that both would share.
+    int drawn = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x)
+            drawn += expected.pixel(x, y) != expected.pixel(expected.width() / 2, expected.height() / 2);
+    }
+    QVERIFY(drawn > 100);
 }
 
 void PlatformTest::controlBoundsReadBackAsSet_data()

@@ -6,10 +6,12 @@
 
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 TButton::TButton(TComponent* Owner)
     : QPushButton(MadeIn(Owner))
-    , TControl(Owner, this)
+    , TControl(Owner, this, TPainting::Whole)
 {
     QObject::connect(this, &QPushButton::clicked, this, [this] { CallSlot(OnClick, AsObject()); });
 }
@@ -30,6 +32,12 @@ void TButton::keyPressEvent(QKeyEvent* event)
 
 void TButton::paintEvent(QPaintEvent* event)
 {
-    QPushButton::paintEvent(event);
-    PaintOwnFocusRects(event->region());
+    // Qt's own face, drawn as QPushButton draws it, between the background
+    // and the focus rectangles.
+    QStylePainter painter(this);
+    PaintBeneathFace(painter, event->region());
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButton, option);
+    PaintAboveFace(painter, event->region());
 }

@@ -14,5 +14,4 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool PaintsOwnFocusRects() const override { return true; }
 };

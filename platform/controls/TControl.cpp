@@ -47,11 +47,17 @@ TControl* ControlOf(QObject* watched)
 }
 
 // Turns the mouse events of every control and of their inner widgets into
-// calls of the control's slots, and paints each control's own background
-// first. It keeps nothing of its own, so one filter serves them all; one
-// filter a widget, not two, keeps a placement and every event the control
-// gets that much cheaper.
-class TControlInput final : public QObject {
+// calls of the control's slots. It keeps nothing of its own, so one filter
+// serves them all.
+class TControlInput : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The same for a control's own widget when its background is filled before
+// its paint: one filter a widget, not two, keeps a placement and every
+// event the control gets that much cheaper.
+class TControlInputAndBackground final : public TControlInput {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
@@ -59,12 +65,6 @@ protected:
 bool TControlInput::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Paint) {
-        // Inner widgets paint their own; they are not controls.
-        if (auto* control = dynamic_cast<TControl*>(watched))
-            PaintBackground(control->Handle(), static_cast<QPaintEvent*>(event)->region());
-        return false;
-    }
     if (type != QEvent::ContextMenu && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
         && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
@@ -93,9 +93,24 @@ bool TControlInput::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+bool TControlInputAndBackground::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        PaintBackground(static_cast<QWidget*>(watched), static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+    return TControlInput::eventFilter(watched, event);
+}
+
 QObject* ControlInput()
 {
     static TControlInput input;
+    return &input;
+}
+
+QObject* ControlInputAndBackground()
+{
+    static TControlInputAndBackground input;
     return &input;
 }
 
@@ -116,8 +131,9 @@ QList<QWidget*> InnerWidgetsOf(QWidget* control)
 
 } // namespace
 
-TControl::TControl(TComponent* Owner, QWidget* widget)
+TControl::TControl(TComponent* Owner, QWidget* widget, TPainting painting)
     : m_widget(widget)
+    , m_painting(painting)
 {
     const QRect initial = widget->geometry();
     m_left = initial.x();
@@ -126,10 +142,9 @@ TControl::TControl(TComponent* Owner, QWidget* widget)
     m_height = initial.height();
 
     // Presses the control ignores stay with it, and what the form draws
-    // beneath stays hidden (the input filter paints the background first),
-    // as with a window of its own. Tracking is switched on before the
-    // filter is installed: Qt announces it with an event the filter need
-    // not see.
+    // beneath stays hidden (the background is painted first), as with a
+    // window of its own. Tracking is switched on before the filter is
+    // installed: Qt announces it with an event the filter need not see.
     widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->setMouseTracking(true);
     // Made while its owner is hidden, it would show with the owner, as Qt
@@ -137,7 +152,7 @@ TControl::TControl(TComponent* Owner, QWidget* widget)
     // owner, Qt already keeps it hidden.
     if (!widget->isHidden())
         widget->hide();
-    widget->installEventFilter(ControlInput());
+    widget->installEventFilter(painting == TPainting::Whole ? ControlInput() : ControlInputAndBackground());
     for (QWidget* inner : InnerWidgetsOf(widget)) {
         inner->setMouseTracking(true);
         inner->installEventFilter(ControlInput());
@@ -249,7 +264,7 @@ void TControl::SetCursor(TCursor value)
 
 TFocusRectLayer* TControl::FocusRectLayer()
 {
-    if (!PaintsOwnFocusRects())
+    if (m_painting == TPainting::UnderInnerWidgets)
         return TFocusRectOverlay::Of(m_widget)->Layer();
     if (!m_ownFocusRects)
         m_ownFocusRects = std::make_unique<TFocusRectLayer>(m_widget);
@@ -264,12 +279,15 @@ QList<TRect> TControl::StandingFocusRects() const
     return sheet ? sheet->Layer()->Standing() : QList<TRect> {};
 }
 
-void TControl::PaintOwnFocusRects(const QRegion& region)
+void TControl::PaintBeneathFace(QPainter& painter, const QRegion& region) const
 {
-    if (!m_ownFocusRects || m_ownFocusRects->Standing().isEmpty())
-        return;
-    QPainter painter(m_widget);
-    m_ownFocusRects->Paint(painter, region);
+    PaintBackground(painter, m_widget, region);
+}
+
+void TControl::PaintAboveFace(QPainter& painter, const QRegion& region) const
+{
+    if (m_ownFocusRects)
+        m_ownFocusRects->Paint(painter, region);
 }
 
 TRect TControl::ClientRect() const

@@ -8,9 +8,11 @@
 #include <QCursor>
 #include <QList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
+class QPainter;
 class QRegion;
 class QWidget;
 class TComponent;
@@ -80,14 +82,26 @@ public:
     QList<TRect> StandingFocusRects() const;
 
 protected:
-    TControl(TComponent* Owner, QWidget* widget);
+    // How a control's pixels come to be. Every paint fills the background
+    // first, so nothing the parent draws beneath shows through.
+    enum class TPainting : std::uint8_t {
+        // The widget paints all of its client area in its own paint, with
+        // no inner widget on top: background, face and focus rectangles
+        // with the one painter, which costs each step of a move or a
+        // resize no more painters than a bare Qt widget's.
+        Whole,
+        // Inner widgets (a viewport, scroll bars) cover parts of it: the
+        // background is filled before the widget's paint, and focus
+        // rectangles stand on a see-through sheet over it and them, which
+        // Qt repaints too at every step of a move or a resize.
+        UnderInnerWidgets,
+    };
 
-    // A control that paints all of its client area itself, with no inner
-    // widget on top, draws its focus rectangles at the end of its own
-    // paint; any other gets a see-through sheet over it and its inner
-    // widgets, which Qt then repaints at every step of a move or a resize.
-    virtual bool PaintsOwnFocusRects() const { return false; }
-    void PaintOwnFocusRects(const QRegion& region);
+    TControl(TComponent* Owner, QWidget* widget, TPainting painting);
+
+    // What a control painted whole paints before its face and after it.
+    void PaintBeneathFace(QPainter& painter, const QRegion& region) const;
+    void PaintAboveFace(QPainter& painter, const QRegion& region) const;
 
     // The Qt parent a control's widget is made with: its owner's widget,
     // where it waits hidden until SetParent, which with the usual parent,
@@ -115,6 +129,7 @@ private:
     TCursor m_cursor = crDefault;
     // Given a parent by SetParent: until then it waits in its owner.
     bool m_parented = false;
+    TPainting m_painting;
     // Where the shown widget starts, in the control's own pixels.
     std::int64_t m_shownOffsetX = 0;
     std::int64_t m_shownOffsetY = 0;

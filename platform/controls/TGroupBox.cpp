@@ -3,15 +3,23 @@
 #include "platform/controls/TGroupBox.h"
 
 #include <QPaintEvent>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 TGroupBox::TGroupBox(TComponent* Owner)
     : QGroupBox(MadeIn(Owner))
-    , TControl(Owner, this)
+    , TControl(Owner, this, TPainting::Whole)
 {
 }
 
 void TGroupBox::paintEvent(QPaintEvent* event)
 {
-    QGroupBox::paintEvent(event);
-    PaintOwnFocusRects(event->region());
+    // Qt's own face, drawn as QGroupBox draws it, between the background
+    // and the focus rectangles.
+    QStylePainter painter(this);
+    PaintBeneathFace(painter, event->region());
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    PaintAboveFace(painter, event->region());
 }

@@ -13,6 +13,6 @@ static QListWidget* ShowingIcons(QListWidget* view)
 
 TListView::TListView(TComponent* Owner)
     : QListWidget(MadeIn(Owner))
-    , TControl(Owner, ShowingIcons(this))
+    , TControl(Owner, ShowingIcons(this), TPainting::UnderInnerWidgets)
 {
 }

@@ -29,7 +29,7 @@ bool HoldsText(const QMimeData* source)
 
 TMemo::TMemo(TComponent* Owner)
     : QPlainTextEdit(MadeIn(Owner))
-    , TControl(Owner, this)
+    , TControl(Owner, this, TPainting::UnderInnerWidgets)
 {
     // A memo leaves Tab to the window, for moving the focus; Return still
     // breaks the line.

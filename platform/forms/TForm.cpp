@@ -173,6 +173,10 @@ void TForm::mouseReleaseEvent(QMouseEvent* event)
 
 void TForm::paintEvent(QPaintEvent* event)
 {
+    // Qt has filled the background already; a move or a resize of a
+    // control repaints what it uncovers, mostly with no band standing.
+    if (m_focusRects.Standing().isEmpty())
+        return;
     QPainter painter(this);
     m_focusRects.Paint(painter, event->region());
 }

@@ -28,6 +28,9 @@ TFocusRectOverlay* TFocusRectOverlay::Of(QWidget* control)
 
 void TFocusRectOverlay::paintEvent(QPaintEvent* event)
 {
+    // The sheet stays once made, and Qt repaints it with its control.
+    if (m_layer.Standing().isEmpty())
+        return;
     QPainter painter(this);
     m_layer.Paint(painter, event->region());
 }

@@ -26,6 +26,11 @@ protected:
 void PaintBackground(QWidget* widget, const QRegion& region)
 {
     QPainter painter(widget);
+    PaintBackground(painter, widget, region);
+}
+
+void PaintBackground(QPainter& painter, const QWidget* widget, const QRegion& region)
+{
     const QBrush background = widget->palette().brush(widget->backgroundRole());
     for (const QRect& rect : region)
         FillOnGuiThread(painter, rect, background);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QPainter;
 class QRegion;
 class QWidget;
 
@@ -15,3 +16,5 @@ void PaintBackgroundFirst(QWidget* widget);
 // What that filter does on a paint event, for a filter of the widget's own
 // that already sees its paint events.
 void PaintBackground(QWidget* widget, const QRegion& region);
+// The same with a painter already open on the widget, as in its own paint.
+void PaintBackground(QPainter& painter, const QWidget* widget, const QRegion& region);
