@@ -14,7 +14,6 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
