@@ -4,12 +4,13 @@
 #
 # Bursts of 4,000 clicks on a placed push button in edit mode, as
 # automation, a stuck mouse or a loaded machine delivers them: first 100 to
-# 250 µs apart, then as fast as the X server takes them. Each press starts
-# a move of its own, and the program must handle them one after another,
-# in order: a drag queued behind a burst moves the button once the burst
-# has been worked off. The program stays up, a second unpaced burst leaves
-# memory where the first left it, and closing the window ends it with
-# status 0.
+# 250 µs apart, then as fast as the X server takes them, then while the
+# program is stopped, as a machine that gives it no time until the burst
+# is in. Each press starts a move of its own, and the program must
+# handle them one after another, in order: a drag queued behind a burst
+# moves the button once the burst has been worked off. The program stays
+# up, its memory settles over a few more stopped bursts, and closing the
+# window ends it with status 0.
 #
 #   tests/e2e/burst.sh PATH/TO/formsketch
 set -euo pipefail
@@ -20,10 +21,15 @@ e2e_begin "${BASH_SOURCE[0]}" "$@"
 e2e_start_app
 
 clicks=4000
-# The first unpaced burst leaves the allocator a few MB of freed input;
-# another burst must reuse it. Before, every click nested a loop and 2,000
-# of them kept 10 MB.
+# A burst leaves the allocator the freed pages of as many events as waited
+# at its peak, up to the whole burst, and later bursts reuse them. How many
+# wait depends on how the machine shares its time, so one burst may still
+# keep a few MB more than the one before; memory that settles is one that
+# some burst among the next few leaves where the one before left it. A
+# leak never settles. Before, every click nested a loop and 2,000 of them
+# kept 10 MB.
 rss_allowance_kb=1024
+settling_bursts=4
 
 place_push_button 100 150 199 199
 pointer_to 150 175
@@ -67,6 +73,16 @@ PYTHON
     expect_running "$clicks clicks $1 to $2 s apart"
 }
 
+# The same unpaced burst, made while the program is stopped; it goes on
+# whatever the burst's end, since a stopped program would outlive the test.
+burst_while_stopped() {
+    local status=0
+    kill -STOP "$app_pid"
+    burst 0 0 || status=$?
+    kill -CONT "$app_pid"
+    return "$status"
+}
+
 # Drags the button's middle by (dx, dy) and waits up to 60 s for it to
 # stand at X0 Y0 .. X1 Y1: the drag comes after whatever input is queued.
 drag_button_to() { # from-x from-y dx dy x0 y0 x1 y1 label
@@ -89,19 +105,40 @@ drag_button_to 150 175 60 30 160 180 259 229 after-paced
 pointer_to 210 205
 burst 0 0
 drag_button_to 210 205 -60 -30 100 150 199 199 after-unpaced
-rss_first=$(rss_kb)
 pointer_to 150 175
-burst 0 0
-drag_button_to 150 175 60 30 160 180 259 229 after-second-unpaced
-rss_second=$(rss_kb)
-echo "e2e: resident memory ${rss_first} kB after the first unpaced burst, ${rss_second} kB after the second"
+burst_while_stopped
+drag_button_to 150 175 60 30 160 180 259 229 after-stopped
+
+# Each further stopped burst drags the button back where the one before
+# found it.
+settle_memory() {
+    local rss_before rss_after burst
+    rss_before=$(rss_kb)
+    for ((burst = 1; burst <= settling_bursts; burst++)); do
+        if ((burst % 2)); then
+            pointer_to 210 205
+            burst_while_stopped
+            drag_button_to 210 205 -60 -30 100 150 199 199 "after-settling-$burst"
+        else
+            pointer_to 150 175
+            burst_while_stopped
+            drag_button_to 150 175 60 30 160 180 259 229 "after-settling-$burst"
+        fi
+        rss_after=$(rss_kb)
+        echo "e2e: resident memory ${rss_before} kB before stopped burst $burst, ${rss_after} kB after"
+        ((rss_after - rss_before > rss_allowance_kb)) || return 0
+        rss_before=$rss_after
+    done
+    fail "each of $settling_bursts stopped bursts left more than $rss_allowance_kb kB more resident memory than the one before"
+}
+
 # AddressSanitizer holds freed memory back on purpose; there LeakSanitizer
 # judges at exit instead. ldd's list is read whole: grep -q would stop at
 # the first match, and ldd, still writing, would fail the pipe.
 if [[ $(ldd "$exe") == *libasan* ]]; then
     echo "e2e: a sanitizer build: resident memory not compared"
-elif ((rss_second - rss_first > rss_allowance_kb)); then
-    fail "the second unpaced burst left $((rss_second - rss_first)) kB more resident memory, want at most $rss_allowance_kb"
+else
+    settle_memory
 fi
 
 close_and_expect_exit
