@@ -49,7 +49,9 @@ e2e_at_exit() { # function
 e2e_finish() {
     local status=$? i hook
     if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then
+        # A program stopped by the test takes the signal only once it goes on.
         kill "$app_pid" 2>/dev/null || true
+        kill -CONT "$app_pid" 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
     fi
     for ((i = ${#e2e_companions[@]} - 1; i >= 0; i--)); do
