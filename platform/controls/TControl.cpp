@@ -272,8 +272,8 @@ TFocusRectLayer* TControl::FocusRectLayer()
 
 QList<TRect> TControl::StandingFocusRects() const
 {
-    if (m_ownFocusRects)
-        return m_ownFocusRects->Standing();
+    if (m_painting == TPainting::Whole)
+        return m_ownFocusRects ? m_ownFocusRects->Standing() : QList<TRect> {};
     auto* sheet = m_widget->findChild<TFocusRectOverlay*>(QString(), Qt::FindDirectChildrenOnly);
     return sheet ? sheet->Layer()->Standing() : QList<TRect> {};
 }
