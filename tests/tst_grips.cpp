@@ -6,6 +6,8 @@
 #include "platform/windowing/WindowServices.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -53,6 +55,8 @@ private slots:
     void gestureMovesOrResizes();
     void frameIsDrawnOnEveryKind_data();
     void frameIsDrawnOnEveryKind();
+    void screenShowsWhatIsPaintedDuringAGesture_data();
+    void screenShowsWhatIsPaintedDuringAGesture();
     void gestureKeepsTheGrabbedPixelInTheClientArea_data();
     void gestureKeepsTheGrabbedPixelInTheClientArea();
     void escapeRestoresTheBounds();
@@ -230,6 +234,63 @@ void GripsTest::frameIsDrawnOnEveryKind()
     // Every other pixel of the outline, all the way round.
     QCOMPARE(inverted, (2 * (area.width() + area.height()) - 4) / 2);
     QCOMPARE(form->grab(area).toImage(), clean);
+}
+
+void GripsTest::screenShowsWhatIsPaintedDuringAGesture_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QPoint>("to");
+
+    struct Row {
+        const char* name;
+        QPoint at;
+        QPoint to;
+    };
+    // Old and new place overlap in every row, and the resizes both grow and
+    // shrink, so the window's pixels are partly kept and partly painted anew.
+    const Row rows[] = {
+        { "moved down and right", { 50, 25 }, { 73, 42 } },
+        { "moved up and left", { 50, 25 }, { 31, 14 } },
+        { "grown", { 99, 49 }, { 120, 61 } },
+        { "shrunk", { 99, 49 }, { 70, 30 } },
+    };
+    for (const ControlKind& kind : ControlKinds) {
+        for (const Row& row : rows)
+            QTest::addRow("%s %s", kind.Key, row.name) << QByteArray(kind.Key) << row.at << row.to;
+    }
+}
+
+// The window system shows the window's own pixels, kept between paints;
+// whatever Qt keeps, moves or paints again of them while a control follows
+// the pointer, they are what a paint of the whole window gives, frame and all.
+void GripsTest::screenShowsWhatIsPaintedDuringAGesture()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QPoint, at);
+    QFETCH(QPoint, to);
+    auto form = ShowNewForm1();
+    // Scaled, a frame's dots fall on the device pixels of whatever it is
+    // painted on, and a grab lays them from another origin than the window.
+    if (form->devicePixelRatioF() != 1.0)
+        QSKIP("the window's pixels are compared unscaled only");
+    TControl* control = PlaceControl(*form, key.constData(), Placed);
+    control->Handle()->setFocusPolicy(Qt::NoFocus);
+    const auto shownAndPainted = [&] {
+        QCoreApplication::sendPostedEvents(form.get(), QEvent::UpdateRequest);
+        // The raster engine's backing store is an image: what the window shows.
+        const auto* store = dynamic_cast<const QImage*>(form->backingStore()->paintDevice());
+        const QImage painted = form->grab().toImage();
+        return std::pair(store ? store->convertToFormat(painted.format()) : QImage(), painted);
+    };
+    std::pair<QImage, QImage> during;
+
+    DriveGesture(*form, control, { at, to, Qt::LeftButton, {}, [&] { during = shownAndPainted(); } });
+
+    QVERIFY(BoundsOf(control) != (TBounds { Placed.left(), Placed.top(), Placed.width(), Placed.height() }));
+    QCOMPARE(during.first, during.second);
+    const auto [shownAfter, paintedAfter] = shownAndPainted();
+    QCOMPARE(shownAfter, paintedAfter);
 }
 
 void GripsTest::gestureKeepsTheGrabbedPixelInTheClientArea_data()

@@ -33,11 +33,22 @@ void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
     const TSizingDirection* sizing = gesture.m_command.Sizing;
     if (sizing)
         QGuiApplication::setOverrideCursor(ToQtCursorShape(sizing->Cursor));
+    // A control paints every pixel of its own, background first. Told so
+    // while it moves, Qt carries its pixels to the new place instead of
+    // painting it again at every step. It is not told for good: Qt cuts
+    // every opaque child out of each repaint of their parent, which among
+    // thousands of controls costs more than it saves; and a resize paints
+    // the control again anyway.
+    const bool opaqueBefore = window->testAttribute(Qt::WA_OpaquePaintEvent);
+    if (!sizing)
+        window->setAttribute(Qt::WA_OpaquePaintEvent);
     qApp->installEventFilter(&gesture);
     gesture.m_loop.exec();
     qApp->removeEventFilter(&gesture);
     if (sizing)
         QGuiApplication::restoreOverrideCursor();
+    else if (gesture.m_window)
+        gesture.m_window->setAttribute(Qt::WA_OpaquePaintEvent, opaqueBefore);
     TDeferredInput::Instance().GestureReturned();
 }
 
