@@ -141,6 +141,8 @@ private slots:
     void exceptionLeavingAHandlerIsShownAndTheLoopGoesOn_data();
     void exceptionLeavingAHandlerIsShownAndTheLoopGoesOn();
     void focusRectParityAndPixels();
+    void thinFocusRectInvertsEachPixelOnce_data();
+    void thinFocusRectInvertsEachPixelOnce();
     void focusRectRepaintsItsOutlineOnly();
     void focusRectPaintsOnTheGuiThreadOnly();
     void tallControlPaintsOnTheGuiThreadOnly();
@@ -257,6 +259,47 @@ void PlatformTest::focusRectParityAndPixels()
     canvas->DrawFocusRect(other);
     QVERIFY(canvas->FocusRects().isEmpty());
     QCOMPARE(form->grab().toImage(), clean);
+}
+
+void PlatformTest::thinFocusRectInvertsEachPixelOnce_data()
+{
+    QTest::addColumn<TRect>("rect");
+    // Where sides meet or coincide, a pixel inverted twice would show as
+    // not inverted at all.
+    QTest::newRow("1 x 1") << TRect { 100, 100, 101, 101 };
+    QTest::newRow("1 x 1, the other parity") << TRect { 101, 100, 102, 101 };
+    QTest::newRow("one column") << TRect { 100, 100, 101, 109 };
+    QTest::newRow("one row") << TRect { 100, 100, 109, 101 };
+    QTest::newRow("two rows") << TRect { 100, 100, 109, 102 };
+    QTest::newRow("two columns") << TRect { 100, 100, 102, 109 };
+    QTest::newRow("3 x 3") << TRect { 100, 100, 103, 103 };
+    QTest::newRow("past the right and bottom edges") << TRect { 600, 350, 5000, 5000 };
+}
+
+void PlatformTest::thinFocusRectInvertsEachPixelOnce()
+{
+    QFETCH(TRect, rect);
+    auto form = ShowNewForm1();
+    TCanvas* canvas = form->Canvas();
+    const QImage clean = form->grab().toImage();
+    // The dots' parity, from a rectangle with a pixel of each.
+    const TRect probe { 200, 200, 202, 201 };
+    canvas->DrawFocusRect(probe);
+    const QImage probed = form->grab().toImage();
+    const int parity = probed.pixel(200, 200) != clean.pixel(200, 200) ? 0 : 1;
+    canvas->DrawFocusRect(probe);
+
+    canvas->DrawFocusRect(rect);
+    const QImage drawn = form->grab().toImage();
+    const QRegion outline = TFocusRectLayer::Outline(rect, form->size());
+    for (int y = 0; y < clean.height(); ++y) {
+        for (int x = 0; x < clean.width(); ++x) {
+            const bool dot = outline.contains(QPoint(x, y)) && (x + y) % 2 == parity;
+            const QRgb expected = dot ? ~clean.pixel(x, y) : clean.pixel(x, y);
+            QVERIFY2((drawn.pixel(x, y) & 0xffffff) == (expected & 0xffffff),
+                qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(dot ? "not inverted" : "changed")));
+        }
+    }
 }
 
 void PlatformTest::focusRectRepaintsItsOutlineOnly()

@@ -27,7 +27,7 @@ void TFocusRectLayer::Toggle(const TRect& rect)
         m_surface->update(outline);
 }
 
-QRegion TFocusRectLayer::Outline(const TRect& rect, QSize surfaceSize)
+QVarLengthArray<QRect, 4> TFocusRectLayer::Sides(const TRect& rect, QSize surfaceSize)
 {
     // Edges beyond the surface are pulled in to just outside it, which keeps
     // every visible pixel where it was and all arithmetic far from overflow.
@@ -41,10 +41,23 @@ QRegion TFocusRectLayer::Outline(const TRect& rect, QSize surfaceSize)
     const int height = bottom - top;
     if (width <= 0 || height <= 0)
         return {};
-    QRegion outline(left, top, width, 1);
-    outline += QRect(left, bottom - 1, width, 1);
-    outline += QRect(left, top, 1, height);
-    outline += QRect(right - 1, top, 1, height);
+    // No pixel twice: a second inversion would take the first away.
+    QVarLengthArray<QRect, 4> sides { QRect(left, top, width, 1) };
+    if (height > 1)
+        sides.append(QRect(left, bottom - 1, width, 1));
+    if (height > 2) {
+        sides.append(QRect(left, top + 1, 1, height - 2));
+        if (width > 1)
+            sides.append(QRect(right - 1, top + 1, 1, height - 2));
+    }
+    return sides;
+}
+
+QRegion TFocusRectLayer::Outline(const TRect& rect, QSize surfaceSize)
+{
+    QRegion outline;
+    for (const QRect& side : Sides(rect, surfaceSize))
+        outline += side;
     return outline & QRect(QPoint(0, 0), surfaceSize);
 }
 
@@ -52,16 +65,23 @@ void TFocusRectLayer::Paint(QPainter& painter, const QRegion& visible) const
 {
     if (m_standing.isEmpty())
         return;
-    painter.save();
+    // Drawn at every step of a drag: the painter's state is put back by hand
+    // and the sides are filled as they are, clipped by the paint's own clip,
+    // which costs a fraction of saving the whole state or cutting regions.
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    const QPoint origin = painter.brushOrigin();
     // Difference with white inverts exactly, so two drawings of one
     // rectangle, or two rectangles crossing, cancel pixel for pixel.
     painter.setCompositionMode(QPainter::CompositionMode_Difference);
     painter.setBrushOrigin(0, 0);
-    const QBrush dots(Qt::white, Qt::Dense4Pattern);
+    static const QBrush dots(Qt::white, Qt::Dense4Pattern);
+    const QRect within = visible.boundingRect();
     for (const TRect& rect : m_standing) {
-        const QRegion outline = Outline(rect, m_surface->size()) & visible;
-        for (const QRect& run : outline)
-            FillOnGuiThread(painter, run, dots);
+        for (const QRect& side : Sides(rect, m_surface->size())) {
+            if (side.intersects(within))
+                FillOnGuiThread(painter, side & within, dots);
+        }
     }
-    painter.restore();
+    painter.setBrushOrigin(origin);
+    painter.setCompositionMode(mode);
 }

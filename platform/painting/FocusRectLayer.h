@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QRegion>
+#include <QVarLengthArray>
 
 class QPainter;
 class QWidget;
@@ -21,7 +22,8 @@ public:
 
     void Toggle(const TRect& rect);
     const QList<TRect>& Standing() const { return m_standing; }
-    // Paints the standing rectangles where `visible` allows.
+    // Paints the standing rectangles as far as the painter's clip lets
+    // them: a paint event's, whose region `visible` is.
     void Paint(QPainter& painter, const QRegion& visible) const;
 
     // The pixels a rectangle's dotted outline covers on a surface of the
@@ -29,6 +31,10 @@ public:
     static QRegion Outline(const TRect& rect, QSize surfaceSize);
 
 private:
+    // The outline as rectangles that share no pixel, clamped near the
+    // surface but not cut to it.
+    static QVarLengthArray<QRect, 4> Sides(const TRect& rect, QSize surfaceSize);
+
     QWidget* m_surface;
     QList<TRect> m_standing;
 };
