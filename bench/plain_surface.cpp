@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,39 +31,18 @@ namespace {
 
 constexpr int GripBorder = 4;
 
-// A see-through sheet over the button that draws the dotted frame: drawn
-// in the button's own paint, the frame would be covered by any inner
-// widget a control has (a memo's viewport), so it needs a widget on top.
-class FrameSheet : public QWidget {
-public:
-    explicit FrameSheet(QWidget* button)
-        : QWidget(button)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setGeometry(button->rect());
-        show();
-    }
-
-    void SetFrame(QRect frame)
-    {
-        m_frame = frame;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (m_frame.isNull())
-            return;
-        QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(m_frame.adjusted(0, 0, -1, -1));
-    }
-
-private:
-    QRect m_frame;
-};
+// The focus frame as formsketch's buttons draw it, in Qt's plainest terms:
+// the outline, dotted, inverted (Difference with white), over the face and
+// with the face's own painter, where the control was at the press.
+void PaintFocusFrame(QPainter& painter, QRect frame)
+{
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    const QBrush dots(Qt::white, Qt::Dense4Pattern);
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), dots);
+    painter.fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), dots);
+    painter.fillRect(QRect(frame.left(), frame.top() + 1, 1, frame.height() - 2), dots);
+    painter.fillRect(QRect(frame.right(), frame.top() + 1, 1, frame.height() - 2), dots);
+}
 
 // A press inside moves the button, one near its bottom-right corner resizes it.
 class GestureButton : public QPushButton {
@@ -81,11 +61,8 @@ protected:
         const QPoint at = event->position().toPoint();
         m_resizing = at.x() >= width() - GripBorder && at.y() >= height() - GripBorder;
         if (m_focusFrame) {
-            // Made at the first grip and kept, as formsketch keeps its own;
-            // the frame stands where the control was at the press.
-            if (!m_sheet)
-                m_sheet = new FrameSheet(this);
-            m_sheet->SetFrame(rect());
+            m_frame = rect();
+            update();
         }
     }
     void mouseMoveEvent(QMouseEvent* event) override
@@ -98,14 +75,20 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent*) override
     {
-        if (m_sheet)
-            m_sheet->SetFrame(QRect());
+        if (!m_frame.isNull()) {
+            m_frame = QRect();
+            update();
+        }
     }
-    void resizeEvent(QResizeEvent* event) override
+    // QPushButton's own paint, with the frame over it.
+    void paintEvent(QPaintEvent*) override
     {
-        QPushButton::resizeEvent(event);
-        if (m_sheet)
-            m_sheet->setGeometry(rect());
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButton, option);
+        if (!m_frame.isNull())
+            PaintFocusFrame(painter, m_frame);
     }
 
 private:
@@ -113,7 +96,7 @@ private:
     bool m_resizing = false;
     QRect m_origin;
     QPoint m_press;
-    FrameSheet* m_sheet = nullptr;
+    QRect m_frame;
 };
 
 // Sees every event of the buttons and lets each through, as an input
