@@ -37,6 +37,7 @@ TForm1::TForm1(TApplication* Owner)
     OnMouseDown = TMouseEvent(this, &TForm1::FormMouseDown);
     OnMouseMove = TMouseMoveEvent(this, &TForm1::FormMouseMove);
     OnMouseUp = TMouseEvent(this, &TForm1::FormMouseUp);
+    OnKeyDown = TKeyEvent(this, &TForm1::FormKeyDown);
     Rdg_Mode->OnClick = TNotifyEvent(this, &TForm1::Rdg_ModeClick);
 }
 

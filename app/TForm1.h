@@ -33,6 +33,8 @@ public:
     void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void FormMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // design/KeyboardBand.cpp
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     // design/ModeSwitch.cpp
     void Rdg_ModeClick(TObject* Sender);
     void ButtonClick(TObject* Sender);
@@ -40,6 +42,8 @@ public:
     void ControlMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void ControlMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void ControlMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // The keys of the grips, for the placed control that has the focus.
+    void ControlKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
 
 private:
     friend struct TForm1Inspector;

@@ -13,6 +13,7 @@ void WireForMode(TForm1& form, TControl* Control, const ControlKind& kind, Desig
         Control->OnMouseDown = TMouseEvent();
         Control->OnMouseMove = TMouseMoveEvent();
         Control->OnMouseUp = TMouseEvent();
+        Control->SetReachableByTab(false);
         if (kind.AnswersClick)
             Control->OnClick = TNotifyEvent(&form, &TForm1::ButtonClick);
         // Hovering in Edit mode leaves a sizing shape behind; nothing else
@@ -23,6 +24,8 @@ void WireForMode(TForm1& form, TControl* Control, const ControlKind& kind, Desig
     Control->OnMouseDown = TMouseEvent(&form, &TForm1::ControlMouseDown);
     Control->OnMouseMove = TMouseMoveEvent(&form, &TForm1::ControlMouseMove);
     Control->OnMouseUp = TMouseEvent(&form, &TForm1::ControlMouseUp);
+    // Every kind is moved and sized from the keyboard, a group box too.
+    Control->SetReachableByTab(true);
     if (kind.AnswersClick)
         Control->OnClick = TNotifyEvent();
 }

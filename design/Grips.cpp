@@ -15,11 +15,12 @@ void TForm1::ControlMouseMove(TObject* Sender, TShiftState, int X, int Y)
     Control->SetCursor(EdgeZoneCursor(zone));
 }
 
-void TForm1::ControlMouseDown(TObject* Sender, TMouseButton, TShiftState, int X, int Y)
-{
-    auto* Control = dynamic_cast<TControl*>(Sender);
-    const std::uint16_t command = EdgeZoneCommand(ClassifyEdgeZone(X, Y, Control->Width(), Control->Height()));
+namespace {
 
+// Hands the control to the window system's move or resize for `command`,
+// framed on the control's client area while it lasts.
+void RunFramedGesture(TControl* Control, std::uint32_t command)
+{
     auto canvas = std::make_unique<TCanvas>();
     canvas->SetHandle(GetDC(Control->Handle()));
     // Given back however the handler ends, an exception from the gesture included.
@@ -29,6 +30,27 @@ void TForm1::ControlMouseDown(TObject* Sender, TMouseButton, TShiftState, int X,
     ReleaseCapture();
     SendMessageA(Control->Handle(), WM_SYSCOMMAND, command, 0);
     canvas->DrawFocusRect(frame);
+}
+
+} // namespace
+
+void TForm1::ControlMouseDown(TObject* Sender, TMouseButton, TShiftState, int X, int Y)
+{
+    auto* Control = dynamic_cast<TControl*>(Sender);
+    const std::uint16_t command = EdgeZoneCommand(ClassifyEdgeZone(X, Y, Control->Width(), Control->Height()));
+    RunFramedGesture(Control, command);
+}
+
+// F7 moves the control and F8 sizes it, from the keyboard, as a window
+// manager moves and sizes a window on Alt+F7 and Alt+F8, which it keeps
+// for itself; neither key means anything to a control.
+void TForm1::ControlKeyDown(TObject* Sender, WORD& Key, TShiftState)
+{
+    if (Key != VK_F7 && Key != VK_F8)
+        return;
+    const std::uint32_t command = Key == VK_F7 ? SC_MOVE : SC_SIZE;
+    Key = 0;
+    RunFramedGesture(dynamic_cast<TControl*>(Sender), command);
 }
 
 // Empty on purpose: while a slot holds it, the control's input filter takes

@@ -41,5 +41,8 @@ void TForm1::FormMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
     Control->SetHeight(SaturatingDifference(Y, StartPoint.y));
     Control->SetParent(this);
     WireForMode(*this, Control, *kind, dmEdit);
+    // "Memo 3": the kind as the palette says it, and which control this is.
+    Control->SetAccessibleName(
+        (this->*kind->PaletteButton)->Caption() + QLatin1Char(' ') + QString::number(ControlList->Count() + 1));
     ControlList->AddObject(kind->Key, Control->AsObject());
 }

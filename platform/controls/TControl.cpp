@@ -3,6 +3,7 @@
 #include "platform/controls/TControl.h"
 
 #include "platform/controls/CursorShape.h"
+#include "platform/kernel/AccessibleBounds.h"
 #include "platform/kernel/MouseInput.h"
 #include "platform/kernel/TComponent.h"
 #include "platform/logic/Geometry.h"
@@ -133,6 +134,7 @@ QList<QWidget*> InnerWidgetsOf(QWidget* control)
 TControl::TControl(TComponent* Owner, QWidget* widget, TPainting painting)
     : m_widget(widget)
     , m_painting(painting)
+    , m_ownFocusPolicy(widget->focusPolicy())
 {
     const QRect initial = widget->geometry();
     m_left = initial.x();
@@ -224,6 +226,18 @@ void TControl::UpdateShownGeometry()
     m_shownOffsetX = x.Start - m_left;
     m_shownOffsetY = y.Start - m_top;
     m_widget->setGeometry(int(x.Start), int(y.Start), int(x.Extent), int(y.Extent));
+    DescribeBounds(m_widget, TBounds { m_left, m_top, m_width, m_height });
+}
+
+void TControl::SetAccessibleName(const QString& name)
+{
+    m_widget->setAccessibleName(name);
+}
+
+void TControl::SetReachableByTab(bool reachable)
+{
+    const auto own = Qt::FocusPolicy(m_ownFocusPolicy);
+    m_widget->setFocusPolicy(reachable ? Qt::FocusPolicy(own | Qt::TabFocus) : own);
 }
 
 TPoint TControl::ToControlPixels(TPoint shown) const

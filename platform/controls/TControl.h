@@ -13,6 +13,7 @@
 #include <optional>
 
 class QPainter;
+class QString;
 class QRegion;
 class QWidget;
 class TComponent;
@@ -55,6 +56,13 @@ public:
     void SetWidth(int value);
     void SetHeight(int value);
     void SetBounds(int left, int top, int width, int height);
+
+    // What a screen reader calls the control; its bounds it is told of
+    // whenever they change.
+    void SetAccessibleName(const QString& name);
+    // Reached by Tab whatever its kind: Qt gives a group box no keyboard
+    // focus of its own. Unset, it takes the focus as Qt gives it.
+    void SetReachableByTab(bool reachable);
 
     TCursor Cursor() const { return m_cursor; }
     void SetCursor(TCursor value);
@@ -130,6 +138,8 @@ private:
     // Given a parent by SetParent: until then it waits in its owner.
     bool m_parented = false;
     TPainting m_painting;
+    // Qt's focus policy of the kind; a byte keeps the control in its block.
+    std::uint8_t m_ownFocusPolicy;
     // Where the shown widget starts, in the control's own pixels.
     std::int64_t m_shownOffsetX = 0;
     std::int64_t m_shownOffsetY = 0;

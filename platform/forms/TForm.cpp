@@ -4,10 +4,12 @@
 
 #include "platform/controls/TControl.h"
 #include "platform/kernel/AccessibleRole.h"
+#include "platform/kernel/KeyInput.h"
 #include "platform/kernel/MouseInput.h"
 #include "platform/logic/ScreenFit.h"
 #include "platform/x11/FrameExtents.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -169,6 +171,13 @@ void TForm::mouseMoveEvent(QMouseEvent* event)
 void TForm::mouseReleaseEvent(QMouseEvent* event)
 {
     CallMouseSlots(event);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (CallKeySlot(*event, this, OnKeyDown))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 void TForm::paintEvent(QPaintEvent* event)

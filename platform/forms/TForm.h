@@ -25,7 +25,14 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    // Keys that no control of the form takes.
+    TKeyEvent OnKeyDown;
 
+    // The widget of the form that has the keyboard focus, or had it last.
+    QWidget* ActiveControl() const { return focusWidget(); }
+
+    int ClientWidth() const { return width(); }
+    int ClientHeight() const { return height(); }
     TCanvas* Canvas() { return &m_canvas; }
     TFocusRectLayer* FocusRectLayer() { return &m_focusRects; }
 
@@ -42,6 +49,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;

@@ -12,6 +12,8 @@ class TPanel : public QFrame {
 public:
     explicit TPanel(QWidget* parent = nullptr);
 
+    int Top() const { return y(); }
+    int Height() const { return height(); }
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign align);
 

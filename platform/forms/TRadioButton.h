@@ -9,6 +9,7 @@ class TRadioButton : public QRadioButton {
 public:
     explicit TRadioButton(QWidget* parent = nullptr);
 
+    QString Caption() const { return text(); }
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
 };

@@ -4,9 +4,13 @@
 
 #include "platform/controls/CursorShape.h"
 #include "platform/controls/TControl.h"
+#include "platform/kernel/AccessibleBounds.h"
 #include "platform/kernel/MouseInput.h"
+#include "platform/logic/KeyboardTravel.h"
 #include "platform/logic/PointerConfinement.h"
+#include "platform/windowing/ArrowKeyLoop.h"
 #include "platform/windowing/DeferredInput.h"
+#include "platform/windowing/InputLoss.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +21,11 @@
 
 void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
 {
+    if (command == SC_MOVE || command == SC_SIZE) {
+        if (auto* control = dynamic_cast<TControl*>(window))
+            RunByKeys(control, command == SC_SIZE);
+        return;
+    }
     const std::optional<TSizeMoveCommand> decoded = DecodeSizeMoveCommand(command);
     auto* control = dynamic_cast<TControl*>(window);
     // A press replayed after an earlier gesture holds the buttons it held
@@ -50,6 +59,53 @@ void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
     else if (gesture.m_window)
         gesture.m_window->setAttribute(Qt::WA_OpaquePaintEvent, opaqueBefore);
     TDeferredInput::Instance().GestureReturned();
+}
+
+void TSizeMoveGesture::RunByKeys(TControl* control, bool sizing)
+{
+    QPointer<QWidget> window = control->Handle();
+    const QWidget* parent = window->parentWidget();
+    if (!parent)
+        return;
+    const TBounds start { control->Left(), control->Top(), control->Width(), control->Height() };
+    TDraggedEdges edges = sizing ? TDraggedEdges {} : TSizeMoveCommand {}.Dragged();
+    // The spot the keys move stands where the pointer would hold the
+    // control, on its dragged edges, and is held on the parent's client
+    // pixels as the pointer is; an axis has one once its edge is picked.
+    const auto heldOn = [&](bool horizontal) {
+        return horizontal ? TKeyAxis(HeldAlong(start.Left, start.Width, edges.Left, edges.Right), 0, parent->width() - 1)
+                          : TKeyAxis(HeldAlong(start.Top, start.Height, edges.Top, edges.Bottom), 0, parent->height() - 1);
+    };
+    std::optional<TKeyAxis> x;
+    std::optional<TKeyAxis> y;
+    if (!sizing) {
+        x = heldOn(true);
+        y = heldOn(false);
+    }
+    const bool opaqueBefore = window->testAttribute(Qt::WA_OpaquePaintEvent);
+    if (!sizing)
+        window->setAttribute(Qt::WA_OpaquePaintEvent);
+    AnnounceBounds(window, start);
+    const bool kept = TArrowKeyLoop::Run(window, [&](TArrow arrow, int step) {
+        if (!window)
+            return;
+        std::optional<TKeyAxis>& axis = IsHorizontal(arrow) ? x : y;
+        if (sizing && PickEdge(edges, arrow))
+            axis = heldOn(IsHorizontal(arrow));
+        else
+            axis->Step(std::int64_t { SignOf(arrow) } * step);
+        const TBounds bounds = DraggedBounds(start, edges, x ? x->Travel() : 0, y ? y->Travel() : 0);
+        control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+        AnnounceBounds(window, bounds);
+    });
+    if (!window)
+        return;
+    if (!sizing)
+        window->setAttribute(Qt::WA_OpaquePaintEvent, opaqueBefore);
+    if (!kept) {
+        control->SetBounds(start.Left, start.Top, start.Width, start.Height);
+        AnnounceBounds(window, start);
+    }
 }
 
 TSizeMoveGesture::TSizeMoveGesture(TControl* control, TSizeMoveCommand command, Qt::MouseButtons buttons)
@@ -124,20 +180,10 @@ bool TSizeMoveGesture::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
             Cancel();
         return true;
-    // Something else has the input now (a screen locker, a window manager's
-    // key binding, another window): the release may never come to us. A
-    // window that closes ends the gesture too: it may have been the last,
-    // and the program ends only once this loop has returned.
-    case QEvent::WindowDeactivate:
-    case QEvent::Hide:
-        if (m_window && watched == m_window->window())
-            Cancel();
-        return false;
-    case QEvent::Show:
-        if (static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
-            Cancel();
-        return false;
     default:
+        // The release may never come to us.
+        if (InputTakenAway(watched, event, m_window))
+            Cancel();
         return false;
     }
 }

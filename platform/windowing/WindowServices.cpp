@@ -7,6 +7,8 @@
 #include "platform/painting/FocusRectOverlay.h"
 #include "platform/windowing/SizeMoveGesture.h"
 
+#include <QCursor>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -36,6 +38,12 @@ int ReleaseDC(HWND, HDC hDC)
 int OutstandingDCs()
 {
     return outstandingDCs;
+}
+
+void MovePointer(HWND hWnd, TPoint client)
+{
+    if (hWnd)
+        QCursor::setPos(hWnd->screen(), hWnd->mapToGlobal(QPoint(client.x, client.y)));
 }
 
 void ReleaseCapture()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/logic/Geometry.h"
 #include "platform/logic/SizingDirections.h"
 
 #include <cstdint>
@@ -19,6 +20,10 @@ HDC GetDC(HWND hWnd);
 int ReleaseDC(HWND hWnd, HDC hDC);
 // How many contexts are out; a context not given back is a fault.
 int OutstandingDCs();
+
+// Puts the pointer over a point of the window's client area, where the
+// window system lets a program move it (X11 does, Wayland does not).
+void MovePointer(HWND hWnd, TPoint client);
 
 // Ends any mouse grab, so that the gesture that follows gets the pointer.
 void ReleaseCapture();

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+// The main window's design surface: the keys of Edit mode, and the rubber band drawn with them.
+#include "app/TForm1.h"
+#include "design/ControlKind.h"
+#include "design/PlacementState.h"
+#include "platform/controls/TControl.h"
+#include "platform/kernel/AccessibleBounds.h"
+#include "platform/logic/KeyboardTravel.h"
+#include "platform/logic/Saturate.h"
+#include "platform/windowing/ArrowKeyLoop.h"
+#include "platform/windowing/WindowServices.h"
+
+namespace {
+
+TRadioButton* FocusedPaletteButton(const TForm1& form)
+{
+    for (const ControlKind& kind : ControlKinds) {
+        TRadioButton* button = form.*kind.PaletteButton;
+        if (button == form.ActiveControl())
+            return button;
+    }
+    return nullptr;
+}
+
+TBounds BandBounds()
+{
+    return TBounds { FocusRect.Left, FocusRect.Top, SaturatingDifference(FocusRect.Right, FocusRect.Left),
+        SaturatingDifference(FocusRect.Bottom, FocusRect.Top) };
+}
+
+void Step(TKeyAxis& x, TKeyAxis& y, TArrow arrow, int step)
+{
+    (IsHorizontal(arrow) ? x : y).Step(std::int64_t { SignOf(arrow) } * step);
+}
+
+int At(const TKeyAxis& axis)
+{
+    return SaturatedInt32(axis.Position());
+}
+
+// The pointer goes where the band's corner is, so that a sighted user
+// sees the anchor before the band has any extent; the screen reader is
+// told the band's bounds at every step.
+void Show(TForm1& form, const TKeyAxis& x, const TKeyAxis& y)
+{
+    MovePointer(&form, TPoint { At(x), At(y) });
+    AnnounceBounds(&form, BandBounds());
+}
+
+} // namespace
+
+// In Edit mode, the keys that place and handle controls without a mouse.
+// Return on a palette item draws the band with the arrow keys as the mouse
+// draws it: first its anchor moves over the free surface, from the top
+// left; a second Return fixes it there, and the band's far corner then
+// moves over the window's client area, to either side of the anchor; a
+// third places the control as a release does. Escape takes the band away
+// with nothing placed. A radio button has no use for Return.
+void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
+{
+    if (ModeOf(*Rdg_Mode) == dmUse)
+        return;
+    // A placed control's own keys it has taken already; the grips' it leaves.
+    if (auto* Control = dynamic_cast<TControl*>(ActiveControl())) {
+        ControlKeyDown(Control->AsObject(), Key, Shift);
+        return;
+    }
+    if (Key != VK_RETURN)
+        return;
+    TRadioButton* item = FocusedPaletteButton(*this);
+    if (!item)
+        return;
+    Key = 0;
+    item->SetChecked(true);
+
+    const int stripBottom = Panel1->Top() + Panel1->Height();
+    TKeyAxis x(0, 0, ClientWidth() - 1);
+    TKeyAxis y(stripBottom, stripBottom, ClientHeight() - 1);
+    FormMouseDown(this, mbLeft, TShiftState(), At(x), At(y));
+    Show(*this, x, y);
+    const bool anchored = TArrowKeyLoop::Run(this, [&](TArrow arrow, int step) {
+        Step(x, y, arrow, step);
+        Canvas()->DrawFocusRect(FocusRect);
+        FormMouseDown(this, mbLeft, TShiftState(), At(x), At(y));
+        Show(*this, x, y);
+    });
+
+    TKeyAxis right(StartPoint.x, 0, ClientWidth() - 1);
+    TKeyAxis bottom(StartPoint.y, 0, ClientHeight() - 1);
+    const bool placed = anchored && TArrowKeyLoop::Run(this, [&](TArrow arrow, int step) {
+        Step(right, bottom, arrow, step);
+        FormMouseMove(this, TShiftState(ssLeft), At(right), At(bottom));
+        Show(*this, right, bottom);
+    });
+    ClearBoundsDescription(this);
+    if (placed)
+        FormMouseUp(this, mbLeft, TShiftState(), At(right), At(bottom));
+    else
+        Canvas()->DrawFocusRect(FocusRect);
+}

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/logic/KeyboardTravel.h"
+
+#include <QEventLoop>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+// A loop of its own in which the arrow keys stand in for the pointer: each
+// press is handed on with its step, small, or large with Shift, until
+// Return, Enter or Space ends it or Escape cancels it. Losing the input
+// cancels it too, as it cancels a gesture of the pointer. Every other key
+// and all mouse input are held off meanwhile, so that nothing else starts
+// inside it.
+class TArrowKeyLoop : public QObject {
+public:
+    using ArrowHandler = std::function<void(TArrow arrow, int step)>;
+
+    // True when a key ended it, false when it was cancelled.
+    static bool Run(QWidget* window, const ArrowHandler& onArrow);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TArrowKeyLoop(QWidget* window, const ArrowHandler& onArrow);
+    bool TakeKey(const QKeyEvent& key);
+    void End(bool accepted);
+
+    QPointer<QWidget> m_window;
+    const ArrowHandler& m_onArrow;
+    QEventLoop m_loop;
+    bool m_finished = false;
+    bool m_accepted = false;
+};
