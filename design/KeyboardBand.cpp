@@ -11,6 +11,8 @@
 #include "platform/windowing/ArrowKeyLoop.h"
 #include "platform/windowing/WindowServices.h"
 
+#include <optional>
+
 namespace {
 
 TRadioButton* FocusedPaletteButton(const TForm1& form)
@@ -79,23 +81,33 @@ void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
     TKeyAxis y(stripBottom, stripBottom, ClientHeight() - 1);
     FormMouseDown(this, mbLeft, TShiftState(), At(x), At(y));
     Show(*this, x, y);
-    const bool anchored = TArrowKeyLoop::Run(this, [&](TArrow arrow, int step) {
-        Step(x, y, arrow, step);
-        Canvas()->DrawFocusRect(FocusRect);
-        FormMouseDown(this, mbLeft, TShiftState(), At(x), At(y));
-        Show(*this, x, y);
-    });
-
-    TKeyAxis right(StartPoint.x, 0, ClientWidth() - 1);
-    TKeyAxis bottom(StartPoint.y, 0, ClientHeight() - 1);
-    const bool placed = anchored && TArrowKeyLoop::Run(this, [&](TArrow arrow, int step) {
-        Step(right, bottom, arrow, step);
-        FormMouseMove(this, TShiftState(ssLeft), At(right), At(bottom));
-        Show(*this, right, bottom);
-    });
+    // Made when the anchor is fixed: the corner starts there.
+    std::optional<TKeyAxis> right;
+    std::optional<TKeyAxis> bottom;
+    const bool placed = TArrowKeyLoop::Run(
+        this,
+        [&](TArrow arrow, int step) {
+            if (right) {
+                Step(*right, *bottom, arrow, step);
+                FormMouseMove(this, TShiftState(ssLeft), At(*right), At(*bottom));
+                Show(*this, *right, *bottom);
+                return;
+            }
+            Step(x, y, arrow, step);
+            Canvas()->DrawFocusRect(FocusRect);
+            FormMouseDown(this, mbLeft, TShiftState(), At(x), At(y));
+            Show(*this, x, y);
+        },
+        [&] {
+            if (right)
+                return true;
+            right.emplace(StartPoint.x, 0, ClientWidth() - 1);
+            bottom.emplace(StartPoint.y, 0, ClientHeight() - 1);
+            return false;
+        });
     ClearBoundsDescription(this);
     if (placed)
-        FormMouseUp(this, mbLeft, TShiftState(), At(right), At(bottom));
+        FormMouseUp(this, mbLeft, TShiftState(), At(*right), At(*bottom));
     else
         Canvas()->DrawFocusRect(FocusRect);
 }

@@ -3,8 +3,16 @@
 #include "platform/controls/TGroupBox.h"
 
 #include <QPaintEvent>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+
+namespace {
+
+// Clear of the frame's line, as a button's focus stays clear of its bevel.
+constexpr int FocusInset = 3;
+
+} // namespace
 
 TGroupBox::TGroupBox(TComponent* Owner)
     : QGroupBox(MadeIn(Owner))
@@ -21,5 +29,14 @@ void TGroupBox::paintEvent(QPaintEvent* event)
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    // Qt shows no focus on a group box without a check box; one that has
+    // taken the focus, to be moved from the keyboard, shows it inside its
+    // frame as a button shows it on its face.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contentsRect().adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
     PaintAboveFace(painter, event->region());
 }

@@ -47,22 +47,23 @@ bool IsInput(QEvent::Type type)
 
 } // namespace
 
-bool TArrowKeyLoop::Run(QWidget* window, const ArrowHandler& onArrow)
+bool TArrowKeyLoop::Run(QWidget* window, const ArrowHandler& onArrow, const EndHandler& onEnd)
 {
     // A window that has closed takes no keys, and a loop begun now would
     // throw away the quit that the close has posted.
     if (!window || !window->isVisible())
         return false;
-    TArrowKeyLoop loop(window, onArrow);
+    TArrowKeyLoop loop(window, onArrow, onEnd);
     qApp->installEventFilter(&loop);
     loop.m_loop.exec();
     qApp->removeEventFilter(&loop);
     return loop.m_accepted;
 }
 
-TArrowKeyLoop::TArrowKeyLoop(QWidget* window, const ArrowHandler& onArrow)
+TArrowKeyLoop::TArrowKeyLoop(QWidget* window, const ArrowHandler& onArrow, const EndHandler& onEnd)
     : m_window(window)
     , m_onArrow(onArrow)
+    , m_onEnd(onEnd)
 {
 }
 
@@ -84,11 +85,11 @@ bool TArrowKeyLoop::TakeKey(const QKeyEvent& key)
         End(false);
         break;
     // A key held since before the loop repeats into it; only a new press
-    // ends it, so a held Return does not place at once what it began.
+    // ends it, so a held Return does not end at once what it began.
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (!key.isAutoRepeat())
+        if (!key.isAutoRepeat() && (!m_onEnd || m_onEnd()))
             End(true);
         break;
     default:

@@ -22,20 +22,25 @@ class QWidget;
 class TArrowKeyLoop : public QObject {
 public:
     using ArrowHandler = std::function<void(TArrow arrow, int step)>;
+    // Asked at each key that would end the loop whether it ends it; a loop
+    // of several stages goes on to its next one instead. Keys the user
+    // types ahead then reach the next stage, not the widget with the focus.
+    using EndHandler = std::function<bool()>;
 
     // True when a key ended it, false when it was cancelled.
-    static bool Run(QWidget* window, const ArrowHandler& onArrow);
+    static bool Run(QWidget* window, const ArrowHandler& onArrow, const EndHandler& onEnd = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TArrowKeyLoop(QWidget* window, const ArrowHandler& onArrow);
+    TArrowKeyLoop(QWidget* window, const ArrowHandler& onArrow, const EndHandler& onEnd);
     bool TakeKey(const QKeyEvent& key);
     void End(bool accepted);
 
     QPointer<QWidget> m_window;
     const ArrowHandler& m_onArrow;
+    const EndHandler& m_onEnd;
     QEventLoop m_loop;
     bool m_finished = false;
     bool m_accepted = false;

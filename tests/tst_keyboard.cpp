@@ -1,0 +1,349 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "TestSupport.h"
+
+#include "platform/logic/BoundsText.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+
+// The free surface starts below the strip, where the band's anchor starts.
+constexpr int StripBottom = 62;
+constexpr int ToTheLastColumn = std::numeric_limits<int>::max();
+
+// Sends each key of `keys` ("Shift+Right", "Return", ...) to the widget
+// with the focus, as the keyboard does; "?" runs `during` instead.
+void Type(const QStringList& keys, const std::function<void()>& during = {})
+{
+    for (const QString& key : keys) {
+        if (key == QLatin1String("?")) {
+            during();
+            continue;
+        }
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers());
+    }
+}
+
+// Presses `first`, which opens a loop of its own, and types `then` once it runs.
+void TypeIntoLoop(const QString& first, const QStringList& then, const std::function<void()>& during = {})
+{
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        Type(then, during);
+        typed = true;
+    });
+    Type({ first });
+    QTRY_VERIFY(typed);
+}
+
+QStringList Repeat(const QString& key, int times)
+{
+    QStringList keys;
+    for (int i = 0; i < times; ++i)
+        keys.append(key);
+    return keys;
+}
+
+std::unique_ptr<TForm1> ShowActiveForm1()
+{
+    auto form = ShowNewForm1();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("main window did not become active");
+    return form;
+}
+
+TBounds ToBounds(QRect rect)
+{
+    return TBounds { rect.x(), rect.y(), rect.width(), rect.height() };
+}
+
+QString DescriptionOf(const TControl* control)
+{
+    return control->Handle()->accessibleDescription();
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void placesFromTheKeyboard_data();
+    void placesFromTheKeyboard();
+    void escapeLeavesTheBandNowhere();
+    void movesAndSizesFromTheKeyboard_data();
+    void movesAndSizesFromTheKeyboard();
+    void keysThatDidSomethingStillDoIt_data();
+    void keysThatDidSomethingStillDoIt();
+    void placedControlsAreNamedAndDescribed();
+};
+
+void KeyboardTest::placesFromTheKeyboard_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QStringList>("anchor"); // keys before the anchor is fixed
+    QTest::addColumn<QStringList>("corner"); // keys after it
+    QTest::addColumn<TBounds>("bounds");
+
+    struct Row {
+        const char* name;
+        QStringList anchor;
+        QStringList corner;
+        TBounds bounds;
+    };
+    const Row rows[] = {
+        { "right and down", Repeat("Shift+Right", 4) + QStringList { "Right" } + Repeat("Shift+Down", 3),
+            Repeat("Shift+Right", 10) + Repeat("Shift+Down", 5) + QStringList { "Left" }, { 41, 92, 99, 50 } },
+        { "left and up", Repeat("Shift+Right", 30) + Repeat("Shift+Down", 14),
+            Repeat("Shift+Left", 12) + Repeat("Up", 3), { 300, 202, -120, -3 } },
+        { "no extent", { "Shift+Right", "Shift+Down" }, {}, { 10, 72, 0, 0 } },
+        // The corner may cross the strip, as the pointer may; both stop at
+        // the window's edge. A width of ToTheLastColumn reaches its last column.
+        { "held on the window", Repeat("Shift+Up", 3) + QStringList { "Shift+Left" },
+            Repeat("Shift+Right", 80) + Repeat("Shift+Up", 10), { 0, StripBottom, ToTheLastColumn, -StripBottom } },
+    };
+    for (const ControlKind& kind : ControlKinds) {
+        for (const Row& row : rows)
+            QTest::addRow("%s, %s", kind.Key, row.name) << QByteArray(kind.Key) << row.anchor << row.corner << row.bounds;
+    }
+}
+
+// The band from the keyboard places what a release would: the same
+// bounds, one registry entry, the Edit-mode wiring, and no band behind.
+void KeyboardTest::placesFromTheKeyboard()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QStringList, anchor);
+    QFETCH(QStringList, corner);
+    QFETCH(TBounds, bounds);
+
+    auto form = ShowActiveForm1();
+    if (bounds.Width == ToTheLastColumn)
+        bounds.Width = form->ClientWidth() - 1 - bounds.Left;
+    TRadioButton* item = PaletteButtonOf(*form, KindOf(key));
+    item->setFocus();
+    TBounds bandMidway;
+    TypeIntoLoop(QStringLiteral("Return"), anchor + QStringList { "Return" } + corner + QStringList { "?", "Return" },
+        [&] {
+            bandMidway = ToBounds(QRect(QPoint(FocusRect.Left, FocusRect.Top), QPoint(FocusRect.Right, FocusRect.Bottom)));
+            QCOMPARE(form->Canvas()->FocusRects().size(), 1);
+            QCOMPARE(form->accessibleDescription(), QString::fromStdString(BoundsText(bounds)));
+        });
+
+    QVERIFY(item->Checked());
+    TStringList& registry = TForm1Inspector::ControlList(*form);
+    QCOMPARE(registry.Count(), 1);
+    QCOMPARE(registry.Strings(0), key);
+    TControl* control = PlacedControl(*form, 0);
+    QCOMPARE(BoundsOf(control), bounds);
+    QCOMPARE(WiringOf(control), WiringFor(*form, key, dmEdit));
+    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QVERIFY(form->accessibleDescription().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), item);
+}
+
+void KeyboardTest::escapeLeavesTheBandNowhere()
+{
+    for (const bool anchored : { false, true }) {
+        auto form = ShowActiveForm1();
+        PaletteButtonOf(*form, KindOf("TMemo"))->setFocus();
+        // The item's new check mark aside, the window is as it was.
+        const QRect surface(0, StripBottom, form->ClientWidth(), form->ClientHeight() - StripBottom);
+        const QImage before = form->grab(surface).toImage();
+        QStringList keys = Repeat("Shift+Right", 5) + Repeat("Shift+Down", 5);
+        if (anchored)
+            keys += QStringList { "Return" } + Repeat("Shift+Right", 8) + Repeat("Shift+Down", 4);
+        TypeIntoLoop(QStringLiteral("Return"), keys + QStringList { "Escape" });
+
+        QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 0);
+        QVERIFY(form->Canvas()->FocusRects().isEmpty());
+        QCOMPARE(form->grab(surface).toImage(), before);
+    }
+}
+
+void KeyboardTest::movesAndSizesFromTheKeyboard_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("start"); // F7 moves, F8 sizes
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<TBounds>("bounds");
+
+    struct Row {
+        const char* name;
+        const char* start;
+        QStringList keys;
+        TBounds bounds;
+    };
+    // Each control starts at 200, 150, 100 x 50.
+    const Row rows[] = {
+        { "move", "F7", { "Right", "Right", "Shift+Down", "Shift+Left", "Return" }, { 192, 160, 100, 50 } },
+        { "move ended by Space", "F7", { "Up", "Space" }, { 200, 149, 100, 50 } },
+        { "move put back", "F7", { "Shift+Right", "Shift+Down", "Escape" }, { 200, 150, 100, 50 } },
+        // The spot held, the control's middle, stops at the window's edge.
+        { "move held on the window", "F7", Repeat("Shift+Left", 40) + QStringList { "Return" }, { -50, 150, 100, 50 } },
+        { "right edge", "F8", { "Right", "Shift+Right", "Left", "Return" }, { 200, 150, 109, 50 } },
+        { "left edge", "F8", { "Left", "Shift+Left", "Return" }, { 190, 150, 110, 50 } },
+        { "top edge", "F8", { "Up", "Shift+Down", "Return" }, { 200, 160, 100, 40 } },
+        { "bottom edge", "F8", { "Down", "Down", "Return" }, { 200, 150, 100, 51 } },
+        { "bottom-right corner", "F8", { "Right", "Down", "Shift+Right", "Shift+Down", "Up", "Return" },
+            { 200, 150, 110, 59 } },
+        { "top-left corner", "F8", { "Up", "Left", "Shift+Left", "Shift+Up", "Return" }, { 190, 140, 110, 60 } },
+        { "top-right corner", "F8", { "Right", "Up", "Shift+Right", "Shift+Up", "Return" }, { 200, 140, 110, 60 } },
+        { "bottom-left corner", "F8", { "Down", "Left", "Shift+Left", "Shift+Down", "Return" },
+            { 190, 150, 110, 60 } },
+        // A dragged edge stops at the opposite one.
+        { "shrunk to nothing", "F8", QStringList { "Right" } + Repeat("Shift+Left", 12) + QStringList { "Return" },
+            { 200, 150, 0, 50 } },
+        { "size put back", "F8", { "Right", "Down", "Shift+Right", "Shift+Down", "Escape" }, { 200, 150, 100, 50 } },
+    };
+    for (const ControlKind& kind : ControlKinds) {
+        for (const Row& row : rows)
+            QTest::addRow("%s, %s", kind.Key, row.name)
+                << QByteArray(kind.Key) << QString::fromLatin1(row.start) << row.keys << row.bounds;
+    }
+}
+
+// The gesture of the keys is the pointer's: its bounds from those at the
+// start, held on the window, framed while it lasts, put back by Escape.
+void KeyboardTest::movesAndSizesFromTheKeyboard()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QString, start);
+    QFETCH(QStringList, keys);
+    QFETCH(TBounds, bounds);
+
+    auto form = ShowActiveForm1();
+    TControl* control = PlaceControl(*form, key, QRect(200, 150, 100, 50));
+    QWidget* widget = control->Handle();
+    // A group box is reached by Tab as the others are, in Edit mode.
+    QVERIFY(widget->focusPolicy() & Qt::TabFocus);
+    widget->setFocus();
+    QVERIFY(widget->hasFocus());
+    const TRect frame = control->ClientRect();
+    QList<TRect> framesDuring;
+    keys.insert(1, QStringLiteral("?"));
+    TypeIntoLoop(start, keys, [&] { framesDuring = control->StandingFocusRects(); });
+
+    QCOMPARE(framesDuring, QList<TRect> { frame });
+    QCOMPARE(BoundsOf(control), bounds);
+    QVERIFY(control->StandingFocusRects().isEmpty());
+    QCOMPARE(DescriptionOf(control), QString::fromStdString(BoundsText(bounds)));
+    QVERIFY(widget->hasFocus());
+    QCOMPARE(WiringOf(control), WiringFor(*form, key, dmEdit));
+}
+
+void KeyboardTest::keysThatDidSomethingStillDoIt_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("memo in Edit mode") << "memo" << QStringList { "A", "B", "Left", "C", "Return", "Right", "D" }
+                                       << "ac\nbd";
+    QTest::newRow("memo in Use mode, F7 and F8 typed through")
+        << "memo use" << QStringList { "A", "F7", "F8", "B" } << "ab";
+    QTest::newRow("list view") << "list" << QStringList { "Right", "Right", "Left" } << "row 1";
+    QTest::newRow("palette arrows") << "palette" << QStringList { "Right", "Right" } << "TMemo";
+    QTest::newRow("palette Space") << "palette" << QStringList { "Space" } << "TButton";
+    QTest::newRow("palette Return in Use mode") << "palette use" << QStringList { "Return", "Right" } << "TListView";
+    QTest::newRow("mode arrows") << "mode" << QStringList { "Down" } << "mode 1";
+    QTest::newRow("button F7 in Use mode") << "button use" << QStringList { "F7", "Shift+Right", "F8", "Left" }
+                                           << "boxes 0";
+    QTest::newRow("button Space in Use mode") << "button use" << QStringList { "Space" } << "boxes 1";
+    QTest::newRow("button Return in Use mode") << "button use" << QStringList { "Return" } << "boxes 1";
+}
+
+// Where a key meant something before, it means the same now, and no band
+// or gesture starts there.
+void KeyboardTest::keysThatDidSomethingStillDoIt()
+{
+    QFETCH(QString, place);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, result);
+
+    auto form = ShowActiveForm1();
+    TControl* memo = PlaceControl(*form, "TMemo", QRect(40, 100, 150, 100));
+    TControl* list = PlaceControl(*form, "TListView", QRect(220, 100, 150, 100));
+    TControl* button = PlaceControl(*form, "TButton", QRect(400, 100, 100, 40));
+    auto* listWidget = static_cast<QListWidget*>(list->Handle());
+    listWidget->addItems({ "row 0", "row 1", "row 2" });
+    listWidget->setCurrentRow(0);
+    const QList<TBounds> placedBefore { BoundsOf(memo), BoundsOf(list), BoundsOf(button) };
+    if (place.endsWith(QLatin1String(" use")))
+        ChooseMode(*form, dmUse);
+
+    if (place.startsWith(QLatin1String("memo")))
+        memo->Handle()->setFocus();
+    else if (place == QLatin1String("list"))
+        list->Handle()->setFocus();
+    else if (place.startsWith(QLatin1String("palette")))
+        PaletteButtonOf(*form, KindOf("TButton"))->setFocus();
+    else if (place == QLatin1String("mode"))
+        form->Rdg_Mode->Item(0)->setFocus();
+    else
+        button->Handle()->setFocus();
+    int boxes = 0;
+    if (place.startsWith(QLatin1String("button")))
+        boxes = DismissModalBoxes([&] { Type(keys); });
+    else
+        Type(keys);
+    QCoreApplication::processEvents();
+
+    QString seen;
+    if (place.startsWith(QLatin1String("memo")))
+        seen = static_cast<QPlainTextEdit*>(memo->Handle())->toPlainText();
+    else if (place == QLatin1String("list"))
+        seen = listWidget->currentItem()->text();
+    else if (place.startsWith(QLatin1String("palette")))
+        seen = QString::fromLatin1(CheckedControlKind(*form) ? CheckedControlKind(*form)->Key : "none");
+    else if (place == QLatin1String("mode"))
+        seen = QStringLiteral("mode %1").arg(form->Rdg_Mode->ItemIndex());
+    else
+        seen = QStringLiteral("boxes %1").arg(boxes);
+    QCOMPARE(seen, result);
+    QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 3);
+    QCOMPARE((QList<TBounds> { BoundsOf(memo), BoundsOf(list), BoundsOf(button) }), placedBefore);
+    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+}
+
+// A screen reader tells placed controls apart by name, in the order they
+// were placed, and learns where each is, however it got there.
+void KeyboardTest::placedControlsAreNamedAndDescribed()
+{
+    auto form = ShowActiveForm1();
+    const QRect bounds[] = { { 20, 80, 100, 40 }, { 140, 80, 120, 90 }, { 280, 80, 120, 90 }, { 420, 80, 150, 120 },
+        { 20, 200, 90, 30 } };
+    const char* keys[] = { "TButton", "TListView", "TMemo", "TGroupBox", "TButton" };
+    const QString names[] = { "버튼 1", "ListView 2", "Memo 3", "GroupBox 4", "버튼 5" };
+    for (int i = 0; i < 5; ++i) {
+        TControl* control = PlaceControl(*form, keys[i], bounds[i]);
+        QCOMPARE(control->Handle()->accessibleName(), names[i]);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->Handle());
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), names[i]);
+        QCOMPARE(accessible->text(QAccessible::Description), QString::fromStdString(BoundsText(ToBounds(bounds[i]))));
+    }
+    TControl* groupBox = PlacedControl(*form, 3);
+    QCOMPARE(QAccessible::queryAccessibleInterface(groupBox->Handle())->role(), QAccessible::Grouping);
+
+    // Moved by the mouse, and by a band dragged up and to the left.
+    DriveGesture(*form, groupBox, { .at = QPoint(75, 60), .to = QPoint(45, 80) });
+    QCOMPARE(DescriptionOf(groupBox), QString::fromStdString(BoundsText({ 390, 100, 150, 120 })));
+    TControl* backwards = PlaceControl(*form, "TMemo", QRect(300, 350, -100, -50));
+    QCOMPARE(DescriptionOf(backwards), QString::fromStdString(BoundsText(BoundsOf(backwards))));
+    QCOMPARE(backwards->Handle()->accessibleName(), QStringLiteral("Memo 6"));
+}
+
+FORMSKETCH_TEST_MAIN(KeyboardTest)
+
+#include "tst_keyboard.moc"
