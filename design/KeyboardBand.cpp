@@ -53,12 +53,13 @@ void Show(TForm1& form, const TKeyAxis& x, const TKeyAxis& y)
 } // namespace
 
 // In Edit mode, the keys that place and handle controls without a mouse.
-// Return on a palette item draws the band with the arrow keys as the mouse
+// F6 on a palette item draws the band with the arrow keys as the mouse
 // draws it: first its anchor moves over the free surface, from the top
-// left; a second Return fixes it there, and the band's far corner then
-// moves over the window's client area, to either side of the anchor; a
-// third places the control as a release does. Escape takes the band away
-// with nothing placed. A radio button has no use for Return.
+// left; Return fixes it there, and the band's far corner then moves over
+// the window's client area, to either side of the anchor; a second Return
+// places the control as a release does. Escape takes the band away with
+// nothing placed. F6, beside the F7 and F8 of the grips, means nothing to
+// a radio button.
 void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
 {
     if (ModeOf(*Rdg_Mode) == dmUse)
@@ -68,7 +69,7 @@ void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
         ControlKeyDown(Control->AsObject(), Key, Shift);
         return;
     }
-    if (Key != VK_RETURN)
+    if (Key != VK_F6)
         return;
     TRadioButton* item = FocusedPaletteButton(*this);
     if (!item)

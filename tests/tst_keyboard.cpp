@@ -133,7 +133,7 @@ void KeyboardTest::placesFromTheKeyboard()
     TRadioButton* item = PaletteButtonOf(*form, KindOf(key));
     item->setFocus();
     TBounds bandMidway;
-    TypeIntoLoop(QStringLiteral("Return"), anchor + QStringList { "Return" } + corner + QStringList { "?", "Return" },
+    TypeIntoLoop(QStringLiteral("F6"), anchor + QStringList { "Return" } + corner + QStringList { "?", "Return" },
         [&] {
             bandMidway = ToBounds(QRect(QPoint(FocusRect.Left, FocusRect.Top), QPoint(FocusRect.Right, FocusRect.Bottom)));
             QCOMPARE(form->Canvas()->FocusRects().size(), 1);
@@ -163,7 +163,7 @@ void KeyboardTest::escapeLeavesTheBandNowhere()
         QStringList keys = Repeat("Shift+Right", 5) + Repeat("Shift+Down", 5);
         if (anchored)
             keys += QStringList { "Return" } + Repeat("Shift+Right", 8) + Repeat("Shift+Down", 4);
-        TypeIntoLoop(QStringLiteral("Return"), keys + QStringList { "Escape" });
+        TypeIntoLoop(QStringLiteral("F6"), keys + QStringList { "Escape" });
 
         QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 0);
         QVERIFY(form->Canvas()->FocusRects().isEmpty());
@@ -255,7 +255,8 @@ void KeyboardTest::keysThatDidSomethingStillDoIt_data()
     QTest::newRow("list view") << "list" << QStringList { "Right", "Right", "Left" } << "row 1";
     QTest::newRow("palette arrows") << "palette" << QStringList { "Right", "Right" } << "TMemo";
     QTest::newRow("palette Space") << "palette" << QStringList { "Space" } << "TButton";
-    QTest::newRow("palette Return in Use mode") << "palette use" << QStringList { "Return", "Right" } << "TListView";
+    QTest::newRow("palette Return") << "palette" << QStringList { "Return", "Right" } << "TListView";
+    QTest::newRow("palette F6 in Use mode") << "palette use" << QStringList { "F6", "Right" } << "TListView";
     QTest::newRow("mode arrows") << "mode" << QStringList { "Down" } << "mode 1";
     QTest::newRow("button F7 in Use mode") << "button use" << QStringList { "F7", "Shift+Right", "F8", "Left" }
                                            << "boxes 0";

@@ -11,9 +11,8 @@
 WORD ToVirtualKey(const QKeyEvent& event)
 {
     switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
+    case Qt::Key_F6:
+        return VK_F6;
     case Qt::Key_F7:
         return VK_F7;
     case Qt::Key_F8:

@@ -8,7 +8,7 @@
 class QKeyEvent;
 
 // The virtual-key code of the key pressed, for the keys the program has a
-// use for (Return and Enter are one); 0 for every other key.
+// use for; 0 for every other key.
 WORD ToVirtualKey(const QKeyEvent& event);
 
 // Calls the key slot for a key press with a virtual-key code, and says

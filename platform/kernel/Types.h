@@ -33,7 +33,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 // A key as a key handler is given it: a virtual-key code, which the
 // handler sets to 0 to take the key for itself.
 using WORD = std::uint16_t;
-constexpr WORD VK_RETURN = 0x0D;
+constexpr WORD VK_F6 = 0x75;
 constexpr WORD VK_F7 = 0x76;
 constexpr WORD VK_F8 = 0x77;
 

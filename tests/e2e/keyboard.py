@@ -102,7 +102,7 @@ window = wait_for(lambda: next((w for w in app if w.name == "Form1"), None))
 if not check(window is not None, 'a window named "Form1"'):
     sys.exit(1)
 
-# --- each kind placed: Return on its palette item, the anchor, Return, the corner, Return
+# --- each kind placed: F6 on its palette item, the anchor, Return, the corner, Return
 
 ROLE_NAMES = {pyatspi.ROLE_PUSH_BUTTON: "push button", pyatspi.ROLE_LIST: "list", pyatspi.ROLE_TEXT: "text",
               pyatspi.ROLE_PANEL: "panel"}
@@ -126,7 +126,7 @@ check(tab_to("버튼") is not None, "Tab reaches the palette's 버튼")
 for number, (kind, anchor, corner, want) in enumerate(PLACEMENTS, start=1):
     if number > 1:
         keys("Right")
-    keys("Return", *steps(*anchor), "Return", *steps(*corner))
+    keys("F6", *steps(*anchor), "Return", *steps(*corner))
     band = bounds_text(*want)
     check(wait_for(lambda: window.description == band),
           f"while the band is drawn the window tells its bounds: {window.description!r}")
@@ -140,7 +140,7 @@ for number, (kind, anchor, corner, want) in enumerate(PLACEMENTS, start=1):
     check(wait_for(lambda: window.description == ""), "no band is told of once it is placed")
 
 placed = [node for node in window if node.name and node.name[-1].isdigit()]
-keys("Return", *steps(3, 0), "Return", *steps(0, 2), "Escape")
+keys("F6", *steps(3, 0), "Return", *steps(0, 2), "Escape")
 time.sleep(0.5)
 check(len([node for node in window if node.name and node.name[-1].isdigit()]) == len(placed) == 4,
       "Escape gives up a band with nothing placed")
