@@ -5,6 +5,9 @@
 #include "platform/logic/BoundsText.h"
 
 #include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QApplication>
 #include <QKeySequence>
 #include <QListWidget>
@@ -86,6 +89,7 @@ private slots:
     void keysThatDidSomethingStillDoIt_data();
     void keysThatDidSomethingStillDoIt();
     void placedControlsAreNamedAndDescribed();
+    void stepsAreSaidAsTheyAreTaken();
 };
 
 void KeyboardTest::placesFromTheKeyboard_data()
@@ -343,6 +347,35 @@ void KeyboardTest::placedControlsAreNamedAndDescribed()
     TControl* backwards = PlaceControl(*form, "TMemo", QRect(300, 350, -100, -50));
     QCOMPARE(DescriptionOf(backwards), QString::fromStdString(BoundsText(BoundsOf(backwards))));
     QCOMPARE(backwards->Handle()->accessibleName(), QStringLiteral("Memo 6"));
+}
+
+// Where Qt says things unasked, each step of a gesture from the keys is
+// said, and so is the bounds an Escape puts back.
+void KeyboardTest::stepsAreSaidAsTheyAreTaken()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt says things unasked from 6.8 on; before, the description is all a screen reader is told");
+#else
+    static QStringList said;
+    said.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Announcement)
+            said.append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+    });
+    QAccessible::setActive(true);
+    auto form = ShowActiveForm1();
+    TControl* control = PlaceControl(*form, "TButton", QRect(200, 150, 100, 50));
+    control->Handle()->setFocus();
+    TypeIntoLoop(QStringLiteral("F7"), { "Right", "Shift+Down", "Escape" });
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+
+    QStringList want;
+    for (const TBounds& bounds : { TBounds { 200, 150, 100, 50 }, TBounds { 201, 150, 100, 50 },
+             TBounds { 201, 160, 100, 50 }, TBounds { 200, 150, 100, 50 } })
+        want.append(QString::fromStdString(BoundsText(bounds)));
+    QCOMPARE(said, want);
+#endif
 }
 
 FORMSKETCH_TEST_MAIN(KeyboardTest)
