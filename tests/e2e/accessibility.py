@@ -10,26 +10,10 @@ roles and bounds, and the message box.
 Prints one line per check; exits 1 if any failed.
 """
 
-import subprocess
-import sys
-import time
-
 import pyatspi
 
-pid, win_x, win_y = (int(arg) for arg in sys.argv[1:4])
-failures = 0
-
-
-def check(ok, what):
-    global failures
-    print(f"e2e: {'ok  ' if ok else 'FAIL'} {what}", flush=True)
-    if not ok:
-        failures += 1
-    return ok
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True)
+from atspi_view import by_name, check, checked, extents, finish, message_box, program_window, walk, wait_for, \
+    win_x, win_y, xdotool
 
 
 def click_at(x, y):
@@ -42,48 +26,6 @@ def drag(x0, y0, x1, y1):
     xdotool("mousemove", "--sync", win_x + x1, win_y + y1, "mouseup", 1)
 
 
-def wait_for(find, seconds=10):
-    deadline = time.monotonic() + seconds
-    while True:
-        try:
-            found = find()
-        except Exception:  # the tree changes under us while widgets come and go
-            found = None
-        if found or time.monotonic() > deadline:
-            return found
-        time.sleep(0.1)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-def extents(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return (box.x - win_x, box.y - win_y, box.width, box.height)
-
-
-def checked(node):
-    return node.getState().contains(pyatspi.STATE_CHECKED)
-
-
-def by_name(root, role, name):
-    for node in walk(root):
-        if node.getRole() == role and node.name == name:
-            return node
-    return None
-
-
 def text_of(node):
     try:
         text = node.queryText()
@@ -92,12 +34,7 @@ def text_of(node):
         return None
 
 
-app = wait_for(application)
-if not check(app is not None, f"the program (pid {pid}) is on the accessibility bus"):
-    sys.exit(1)
-window = wait_for(lambda: next((w for w in app if w.name == "Form1"), None))
-if not check(window is not None, 'a window named "Form1"'):
-    sys.exit(1)
+app, window = program_window()
 check(extents(window) == (0, 0, 669, 387), f"the window's bounds {extents(window)} are its client area 669x387")
 # A screen reader announces a window by its role.
 check(window.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
@@ -161,15 +98,7 @@ if use is not None:
 click_at(180, 190)
 
 
-def message_box():
-    for node in app:
-        if node is not None and node.name != "Form1" and node.getRole() in (
-                pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
-            return node
-    return None
-
-
-box = wait_for(message_box)
+box = wait_for(lambda: message_box(app))
 if check(box is not None, "clicking the button in Use mode opens a second window"):
     check(box.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG), f"it is an alert or a dialog: {box.getRoleName()}")
     texts = [node.name for node in walk(box) if node.getRole() == pyatspi.ROLE_LABEL]
@@ -178,6 +107,6 @@ if check(box is not None, "clicking the button in Use mode opens a second window
     ok = by_name(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
     if check(ok is not None, "it has an OK button"):
         ok.queryAction().doAction(0)
-        check(wait_for(lambda: message_box() is None), "pressing OK through AT-SPI closes it")
+        check(wait_for(lambda: message_box(app) is None), "pressing OK through AT-SPI closes it")
 
-sys.exit(1 if failures else 0)
+finish()

@@ -11,61 +11,19 @@ message box read and closed.
 Prints one line per check; exits 1 if any failed.
 """
 
-import subprocess
-import sys
 import time
 
 import pyatspi
 
-pid, win_x, win_y = (int(arg) for arg in sys.argv[1:4])
-failures = 0
-
-
-def check(ok, what):
-    global failures
-    print(f"e2e: {'ok  ' if ok else 'FAIL'} {what}", flush=True)
-    if not ok:
-        failures += 1
-    return ok
+from atspi_view import by_name, check, extents, finish, message_box, program_window, walk, wait_for, xdotool
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
+    xdotool("key", "--delay", "20", *names)
 
 
 def times(name, count):
     return [name] * count
-
-
-def wait_for(find, seconds=10):
-    deadline = time.monotonic() + seconds
-    while True:
-        try:
-            found = find()
-        except Exception:  # the tree changes under us while widgets come and go
-            found = None
-        if found or time.monotonic() > deadline:
-            return found
-        time.sleep(0.1)
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def extents(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return (box.x - win_x, box.y - win_y, box.width, box.height)
 
 
 def focused():
@@ -88,19 +46,7 @@ def bounds_text(left, top, width, height):
     return f"Left {left}, Top {top}, Width {width}, Height {height}"
 
 
-def named(role, name):
-    for node in walk(window):
-        if node.getRole() == role and node.name == name:
-            return node
-    return None
-
-
-app = wait_for(application)
-if not check(app is not None, f"the program (pid {pid}) is on the accessibility bus"):
-    sys.exit(1)
-window = wait_for(lambda: next((w for w in app if w.name == "Form1"), None))
-if not check(window is not None, 'a window named "Form1"'):
-    sys.exit(1)
+app, window = program_window()
 
 # --- each kind placed: F6 on its palette item, the anchor, Return, the corner, Return
 
@@ -132,7 +78,7 @@ for number, (kind, anchor, corner, want) in enumerate(PLACEMENTS, start=1):
           f"while the band is drawn the window tells its bounds: {window.description!r}")
     keys("Return")
     name = f"{kind} {number}"
-    node = wait_for(lambda: named(ROLES[kind], name))
+    node = wait_for(lambda: by_name(window, ROLES[kind], name))
     if check(node is not None, f'a {ROLE_NAMES[ROLES[kind]]} named "{name}" is placed'):
         check(node.description == bounds_text(*want), f"it tells its bounds {want}: {node.description!r}")
         if want[2] > 0 and want[3] > 0:
@@ -184,25 +130,17 @@ if box is not None:
 edit = tab_to("Edit모드")
 if check(edit is not None, "Tab reaches the mode selector"):
     keys("Down")
-    use = named(pyatspi.ROLE_RADIO_BUTTON, "사용모드")
+    use = by_name(window, pyatspi.ROLE_RADIO_BUTTON, "사용모드")
     check(wait_for(lambda: use.getState().contains(pyatspi.STATE_CHECKED)), "Down chooses 사용모드")
 check(tab_to("버튼 1") is not None, 'Tab reaches "버튼 1" in Use mode')
 keys("space")
 
 
-def message_box():
-    for node in app:
-        if node is not None and node.name != "Form1" and node.getRole() in (
-                pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
-            return node
-    return None
-
-
-box = wait_for(message_box)
+box = wait_for(lambda: message_box(app))
 if check(box is not None, "Space on the placed button opens a message box"):
     texts = [node.name for node in walk(box) if node.getRole() == pyatspi.ROLE_LABEL]
     check("Button을 Click함" in texts, f'its text is "Button을 Click함": {texts}')
     keys("Return")
-    check(wait_for(lambda: message_box() is None), "Return closes it")
+    check(wait_for(lambda: message_box(app) is None), "Return closes it")
 
-sys.exit(1 if failures else 0)
+finish()
