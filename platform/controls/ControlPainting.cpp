@@ -27,14 +27,6 @@ TFocusRectLayer* TControlPainting::FocusRectLayer(QWidget* control)
     return m_ownFocusRects.get();
 }
 
-QList<TRect> TControlPainting::StandingFocusRects(const QWidget* control) const
-{
-    if (m_strategy == TStrategy::Whole)
-        return m_ownFocusRects ? m_ownFocusRects->Standing() : QList<TRect> {};
-    auto* sheet = control->findChild<TFocusRectOverlay*>(QString(), Qt::FindDirectChildrenOnly);
-    return sheet ? sheet->Layer()->Standing() : QList<TRect> {};
-}
-
 void TControlPainting::PaintBeneathFace(QPainter& painter, const QWidget* control, const QRegion& region)
 {
     PaintBackground(painter, control, region);

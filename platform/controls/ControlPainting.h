@@ -2,10 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/kernel/Types.h"
-
-#include <QList>
-
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +10,7 @@ class QPainter;
 class QRegion;
 class QWidget;
 class TFocusRectLayer;
+struct TControlInspector;
 
 // How a control's pixels come to be, and where the focus rectangles drawn
 // on it stand. Every paint fills the background first, so nothing the
@@ -45,14 +42,15 @@ public:
     // The surface that focus rectangles drawn on `control` stand on, made
     // when first asked for.
     TFocusRectLayer* FocusRectLayer(QWidget* control);
-    // Those standing now; a control never drawn on has none.
-    QList<TRect> StandingFocusRects(const QWidget* control) const;
 
     // What a control painted whole paints before its face and after it.
     static void PaintBeneathFace(QPainter& painter, const QWidget* control, const QRegion& region);
     void PaintAboveFace(QPainter& painter, const QRegion& region) const;
 
 private:
+    // Read by the tests alone, through this door.
+    friend struct TControlInspector;
+
     // Made at the first focus rectangle of a control that paints its own.
     std::unique_ptr<TFocusRectLayer> m_ownFocusRects;
     TStrategy m_strategy;

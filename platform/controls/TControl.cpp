@@ -119,11 +119,6 @@ TFocusRectLayer* TControl::FocusRectLayer()
     return m_painting.FocusRectLayer(m_widget);
 }
 
-QList<TRect> TControl::StandingFocusRects() const
-{
-    return m_painting.StandingFocusRects(m_widget);
-}
-
 void TControl::PaintBeneathFace(QPainter& painter, const QRegion& region) const
 {
     TControlPainting::PaintBeneathFace(painter, m_widget, region);

@@ -17,6 +17,7 @@ class QRegion;
 class QWidget;
 class TComponent;
 class TFocusRectLayer;
+struct TControlInspector;
 
 // What every placeable control adds to its Qt widget: signed bounds stored
 // exactly as set, an owner, a parent, event slots and a pointer shape.
@@ -67,8 +68,6 @@ public:
     // The surface that focus rectangles drawn on the control stand on,
     // made when first asked for.
     TFocusRectLayer* FocusRectLayer();
-    // Those standing now; a control never drawn on has none.
-    QList<TRect> StandingFocusRects() const;
 
 protected:
     using TPainting = TControlPainting::TStrategy;
@@ -88,6 +87,10 @@ protected:
     static QWidget* MadeIn(TComponent* Owner);
 
 private:
+    // Which focus rectangles stand on a control is read by the tests alone,
+    // through this door.
+    friend struct TControlInspector;
+
     QWidget* m_widget;
     // The members after it lie in its tail padding, which keeps every kind
     // of control within a slab block.
