@@ -8,8 +8,6 @@
 #include "platform/kernel/TEvent.h"
 #include "platform/logic/Cursors.h"
 
-#include <QList>
-
 #include <cstdint>
 
 class QPainter;
