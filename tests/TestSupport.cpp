@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 
+#include "platform/painting/FocusRectLayer.h"
+#include "platform/painting/FocusRectOverlay.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -160,6 +163,20 @@ const char* NameOf(std::optional<DesignMode> mode)
     if (!mode)
         return "neither mode";
     return *mode == dmEdit ? "Edit mode" : "Use mode";
+}
+
+QList<TRect> TControlInspector::StandingFocusRects(const TControl& control)
+{
+    const TControlPainting& painting = control.m_painting;
+    if (painting.m_strategy == TControlPainting::TStrategy::Whole)
+        return painting.m_ownFocusRects ? painting.m_ownFocusRects->Standing() : QList<TRect> {};
+    auto* sheet = control.Handle()->findChild<TFocusRectOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+    return sheet ? sheet->Layer()->Standing() : QList<TRect> {};
+}
+
+QList<TRect> FocusRectsOn(const TCanvas& canvas)
+{
+    return canvas.Handle() ? canvas.Handle()->Standing() : QList<TRect> {};
 }
 
 TBounds BoundsOf(const TControl* control)

@@ -23,6 +23,38 @@ struct TForm1Inspector {
     static TStringList& ControlList(TForm1& form) { return *form.ControlList; }
 };
 
+// The one door into what an event slot holds: which method on which object.
+struct TEventInspector {
+    template <typename... Args>
+    static bool Same(const TEvent<Args...>& a, const TEvent<Args...>& b)
+    {
+        return a.m_object == b.m_object && a.m_method == b.m_method && a.m_invoke == b.m_invoke;
+    }
+    template <typename... Args>
+    static const void* Object(const TEvent<Args...>& slot)
+    {
+        return slot.m_object;
+    }
+};
+
+// Two slots compare equal when they hold the same method on the same
+// object, so a test checks exactly what a slot holds.
+template <typename... Args>
+bool operator==(const TEvent<Args...>& a, const TEvent<Args...>& b)
+{
+    return TEventInspector::Same(a, b);
+}
+
+// The one door into which focus rectangles stand on a control.
+struct TControlInspector {
+    // Those standing now; a control never drawn on has none, and looking
+    // makes no surface where there is none.
+    static QList<TRect> StandingFocusRects(const TControl& control);
+};
+
+// Those standing on the surface a canvas draws on; a canvas on none has none.
+QList<TRect> FocusRectsOn(const TCanvas& canvas);
+
 // A main window made the way the program makes one, shown and exposed.
 std::unique_ptr<TForm1> ShowNewForm1();
 

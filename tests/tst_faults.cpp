@@ -127,7 +127,7 @@ void tst_faults::registryAppendRunsOutOfMemory()
     QCOMPARE(BoundsOf(orphan), (TBounds { 100, 200, 80, 50 }));
     QCOMPARE(WiredMode(*form, "TButton", orphan), dmEdit);
     QVERIFY(EntriesOf(registry) == before);
-    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
 
     // The next placement is registered as usual, after the others.
     TControl* next = PlaceControl(*form, "TButton", QRect(300, 200, 60, 30));

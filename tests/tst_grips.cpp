@@ -178,7 +178,7 @@ void GripsTest::gestureMovesOrResizes()
 
     DriveGesture(*form, control,
         { at, to, button, modifiers, [&] {
-             framesDuring = control->StandingFocusRects();
+             framesDuring = TControlInspector::StandingFocusRects(*control);
              boundsDuring = BoundsOf(control);
          } });
 
@@ -186,10 +186,10 @@ void GripsTest::gestureMovesOrResizes()
     QCOMPARE(BoundsOf(control), bounds);
     QCOMPARE(control->Handle()->geometry(), QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height));
     QCOMPARE(framesDuring, QList<TRect> { frame });
-    QVERIFY(control->StandingFocusRects().isEmpty());
+    QVERIFY(TControlInspector::StandingFocusRects(*control).isEmpty());
     QCOMPARE(OutstandingDCs(), 0);
     QCOMPARE(BoundsOf(bystander), (TBounds { 450, 250, 80, 60 }));
-    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
     QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 2);
 }
 
@@ -350,7 +350,7 @@ void GripsTest::escapeRestoresTheBounds()
         DriveGesture(*form, control, { at, at + QPoint(40, 30), Qt::LeftButton, {}, [&] { boundsDuring = BoundsOf(control); }, true });
         QVERIFY(boundsDuring != (TBounds { 200, 150, 100, 50 }));
         QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 100, 50 }));
-        QVERIFY(control->StandingFocusRects().isEmpty());
+        QVERIFY(TControlInspector::StandingFocusRects(*control).isEmpty());
         QCOMPARE(OutstandingDCs(), 0);
     }
 }
@@ -382,8 +382,8 @@ void GripsTest::releaseAloneChangesNothing()
         QTest::mouseRelease(control->Handle(), button, {}, QPoint(50, 25));
     QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 100, 50 }));
     QCOMPARE(control->Cursor(), crSizeWE);
-    QVERIFY(control->StandingFocusRects().isEmpty());
-    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QVERIFY(TControlInspector::StandingFocusRects(*control).isEmpty());
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
 }
 
 void GripsTest::pressGoesToTheGripsOnly()
@@ -493,7 +493,7 @@ void GripsTest::losingTheInputEndsTheGestureAsEscape()
     menu.close();
     QCOMPARE(boundsBefore, (TBounds { 240, 180, 100, 50 }));
     QCOMPARE(BoundsOf(control), (TBounds { 200, 150, 100, 50 }));
-    QVERIFY(control->StandingFocusRects().isEmpty());
+    QVERIFY(TControlInspector::StandingFocusRects(*control).isEmpty());
     QCOMPARE(OutstandingDCs(), 0);
 
     // Input flows again: the next gesture moves the control.

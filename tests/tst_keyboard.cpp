@@ -140,7 +140,7 @@ void KeyboardTest::placesFromTheKeyboard()
     TypeIntoLoop(QStringLiteral("F6"), anchor + QStringList { "Return" } + corner + QStringList { "?", "Return" },
         [&] {
             bandMidway = ToBounds(QRect(QPoint(FocusRect.Left, FocusRect.Top), QPoint(FocusRect.Right, FocusRect.Bottom)));
-            QCOMPARE(form->Canvas()->FocusRects().size(), 1);
+            QCOMPARE(FocusRectsOn(*form->Canvas()).size(), 1);
             QCOMPARE(form->accessibleDescription(), QString::fromStdString(BoundsText(bounds)));
         });
 
@@ -151,7 +151,7 @@ void KeyboardTest::placesFromTheKeyboard()
     TControl* control = PlacedControl(*form, 0);
     QCOMPARE(BoundsOf(control), bounds);
     QCOMPARE(WiringOf(control), WiringFor(*form, key, dmEdit));
-    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
     QVERIFY(form->accessibleDescription().isEmpty());
     QCOMPARE(QApplication::focusWidget(), item);
 }
@@ -170,7 +170,7 @@ void KeyboardTest::escapeLeavesTheBandNowhere()
         TypeIntoLoop(QStringLiteral("F6"), keys + QStringList { "Escape" });
 
         QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 0);
-        QVERIFY(form->Canvas()->FocusRects().isEmpty());
+        QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
         QCOMPARE(form->grab(surface).toImage(), before);
     }
 }
@@ -236,11 +236,11 @@ void KeyboardTest::movesAndSizesFromTheKeyboard()
     const TRect frame = control->ClientRect();
     QList<TRect> framesDuring;
     keys.insert(1, QStringLiteral("?"));
-    TypeIntoLoop(start, keys, [&] { framesDuring = control->StandingFocusRects(); });
+    TypeIntoLoop(start, keys, [&] { framesDuring = TControlInspector::StandingFocusRects(*control); });
 
     QCOMPARE(framesDuring, QList<TRect> { frame });
     QCOMPARE(BoundsOf(control), bounds);
-    QVERIFY(control->StandingFocusRects().isEmpty());
+    QVERIFY(TControlInspector::StandingFocusRects(*control).isEmpty());
     QCOMPARE(DescriptionOf(control), QString::fromStdString(BoundsText(bounds)));
     QVERIFY(widget->hasFocus());
     QCOMPARE(WiringOf(control), WiringFor(*form, key, dmEdit));
@@ -318,7 +318,7 @@ void KeyboardTest::keysThatDidSomethingStillDoIt()
     QCOMPARE(seen, result);
     QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 3);
     QCOMPARE((QList<TBounds> { BoundsOf(memo), BoundsOf(list), BoundsOf(button) }), placedBefore);
-    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
 }
 
 // A screen reader tells placed controls apart by name, in the order they

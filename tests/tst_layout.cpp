@@ -65,7 +65,8 @@ void LayoutTest::window()
     // Offscreen windows have no frame, so the client area is the outer size.
     QCOMPARE(form->frameGeometry(), QRect(489, 193, 669, 387));
     QCOMPARE(form->font().pixelSize(), 11);
-    QVERIFY(QFontInfo(form->font()).family().contains(QStringLiteral("CJK")));
+    QVERIFY2(QFontInfo(form->font()).family().contains(QStringLiteral("CJK")),
+        "the captions are not in a CJK font: install fonts-noto-cjk (scripts/deps build)");
     for (const char32_t hangul : { U'뉴', U'버', U'사', U'모' })
         QVERIFY(QFontMetrics(form->font()).inFontUcs4(hangul));
     QVERIFY(!form->windowIcon().isNull());

@@ -48,7 +48,7 @@ void VerifyWiring(TForm1& form, DesignMode mode)
         QCOMPARE(wired.move, want.move);
         QCOMPARE(wired.up, want.up);
         QCOMPARE(wired.click, want.click);
-        QCOMPARE(wired.click.Object(), want.click.Object());
+        QCOMPARE(TEventInspector::Object(wired.click), TEventInspector::Object(want.click));
     }
 }
 

@@ -122,7 +122,7 @@ void PlacementTest::placesWhatTheReleaseSays()
 
     TStringList& registry = TForm1Inspector::ControlList(*form);
     QCOMPARE(StartPoint, (TPoint { from.x(), from.y() }));
-    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
     if (!places) {
         QCOMPARE(registry.Count(), 0);
         QCOMPARE(form->findChildren<QPushButton*>().size(), 0);
@@ -160,7 +160,7 @@ void PlacementTest::doubleClickPlacesTwo()
             TRect({ FreeArea.x(), FreeArea.y(), 0, 0 }));
     }
     QVERIFY(registry.Objects(0) != registry.Objects(1));
-    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
 }
 
 void PlacementTest::readsModeAndPaletteAtRelease()
@@ -221,16 +221,16 @@ void PlacementTest::bandStandsFromPressToRelease()
 {
     auto form = ShowNewForm1();
     Press(form.get(), FreeArea);
-    QCOMPARE(form->Canvas()->FocusRects(), QList<TRect> { FocusRect });
+    QCOMPARE(FocusRectsOn(*form->Canvas()), QList<TRect> { FocusRect });
     QCOMPARE(FocusRect, (TRect { FreeArea.x(), FreeArea.y(), FreeArea.x(), FreeArea.y() }));
 
     for (const QPoint to : { QPoint(200, 210), QPoint(90, 100), QPoint(400, 120) }) {
         Move(form.get(), to);
-        QCOMPARE(form->Canvas()->FocusRects(), QList<TRect> { FocusRect });
+        QCOMPARE(FocusRectsOn(*form->Canvas()), QList<TRect> { FocusRect });
         QCOMPARE(FocusRect, (TRect { FreeArea.x(), FreeArea.y(), to.x(), to.y() }));
     }
     Release(form.get(), QPoint(400, 120));
-    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
     // The band keeps its last value until the next press.
     QCOMPARE(FocusRect, (TRect { FreeArea.x(), FreeArea.y(), 400, 120 }));
 }
@@ -247,7 +247,7 @@ void PlacementTest::chordLeavesNoBandBehind()
     Move(form.get(), QPoint(300, 280));
     Release(form.get(), QPoint(300, 280), Qt::LeftButton);
 
-    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
     QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 2);
 }
 
@@ -299,7 +299,7 @@ void PlacementTest::pressOnPanelOrControlStartsNoBand()
     for (const QPoint at : { QPoint(150, 40), QPoint(640, 5), QPoint(350, 200) }) {
         Press(form.get(), at);
         Move(form.get(), at + QPoint(5, 5));
-        QVERIFY(form->Canvas()->FocusRects().isEmpty());
+        QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
         QCOMPARE(StartPoint, anchor);
         Release(form.get(), at + QPoint(5, 5));
     }
@@ -331,7 +331,7 @@ void PlacementTest::extremeBoundsSaturate()
     QCOMPARE(button->Top(), INT_MAX);
     QCOMPARE(button->Width(), INT_MAX);
     QCOMPARE(button->Height(), INT_MIN);
-    QVERIFY(form->Canvas()->FocusRects().isEmpty());
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
 }
 
 // Nothing is set on a new control, so a list view shows its default style:

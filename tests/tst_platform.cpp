@@ -184,7 +184,7 @@ void PlatformTest::eventSlotsCompareWhatTheyHold()
 
     slot = TNotifyEvent();
     QCOMPARE(slot, TNotifyEvent());
-    QCOMPARE(slot.Object(), nullptr);
+    QCOMPARE(TEventInspector::Object(slot), nullptr);
 }
 
 void PlatformTest::exceptionLeavingAHandlerIsShownAndTheLoopGoesOn_data()
@@ -234,7 +234,7 @@ void PlatformTest::focusRectParityAndPixels()
 
     canvas->DrawFocusRect(band);
     canvas->DrawFocusRect(other);
-    QCOMPARE(canvas->FocusRects(), (QList<TRect> { band, other }));
+    QCOMPARE(FocusRectsOn(*canvas), (QList<TRect> { band, other }));
     const QImage drawn = form->grab().toImage();
     const QRegion outline = TFocusRectLayer::Outline(band, form->size()) ^ TFocusRectLayer::Outline(other, form->size());
     int inverted = 0;
@@ -255,9 +255,9 @@ void PlatformTest::focusRectParityAndPixels()
     QVERIFY(inverted > 300);
 
     canvas->DrawFocusRect(band);
-    QCOMPARE(canvas->FocusRects(), QList<TRect> { other });
+    QCOMPARE(FocusRectsOn(*canvas), QList<TRect> { other });
     canvas->DrawFocusRect(other);
-    QVERIFY(canvas->FocusRects().isEmpty());
+    QVERIFY(FocusRectsOn(*canvas).isEmpty());
     QCOMPARE(form->grab().toImage(), clean);
 }
 

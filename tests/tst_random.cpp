@@ -466,11 +466,11 @@ QString RandomRun::Broken(bool topLevel)
         return QStringLiteral("%1 drawing contexts outstanding").arg(OutstandingDCs());
     for (const QPointer<QObject>& object : placed) {
         const auto* control = dynamic_cast<TControl*>(object.data());
-        if (control && !control->StandingFocusRects().isEmpty())
+        if (control && !TControlInspector::StandingFocusRects(*control).isEmpty())
             return QStringLiteral("a frame stays on a %1").arg(KeyOf(object.data()));
     }
-    if (!m_held && !form.Canvas()->FocusRects().isEmpty())
-        return QStringLiteral("%1 bands stay on the window with no button held").arg(form.Canvas()->FocusRects().size());
+    if (!m_held && !FocusRectsOn(*form.Canvas()).isEmpty())
+        return QStringLiteral("%1 bands stay on the window with no button held").arg(FocusRectsOn(*form.Canvas()).size());
     return {};
 }
 
@@ -503,7 +503,7 @@ QString RandomRun::Run(long events)
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         Check(true);
-        m_recent.append(QStringLiteral("%1: %2 (held %3, bands %4)").arg(m_event).arg(m_action).arg(int(m_held)).arg(m_form->Canvas()->FocusRects().size()));
+        m_recent.append(QStringLiteral("%1: %2 (held %3, bands %4)").arg(m_event).arg(m_action).arg(int(m_held)).arg(FocusRectsOn(*m_form->Canvas()).size()));
         if (m_recent.size() > 24)
             m_recent.removeFirst();
         if (!m_failure.isEmpty())

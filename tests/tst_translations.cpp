@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,6 +25,11 @@ private slots:
 void TranslationsTest::initTestCase()
 {
     QCOMPARE(QLocale::system().language(), QLocale::Korean);
+    // Without the catalogue every text stays English, and the comparisons
+    // below would say only that they differ.
+    const QString catalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ko.qm");
+    QVERIFY2(QFileInfo::exists(catalogue),
+        qPrintable(QStringLiteral("%1 is missing: install qt6-translations-l10n (scripts/deps build)").arg(catalogue)));
     Application->Initialize();
 }
 

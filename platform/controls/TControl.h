@@ -2,15 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/controls/ControlPainting.h"
+#include "platform/controls/InnerWidgetCursors.h"
+#include "platform/controls/SlabAllocated.h"
 #include "platform/kernel/TEvent.h"
 #include "platform/logic/Cursors.h"
 
-#include <QCursor>
-#include <QList>
-
 #include <cstdint>
-#include <memory>
-#include <optional>
 
 class QPainter;
 class QString;
@@ -18,6 +16,7 @@ class QRegion;
 class QWidget;
 class TComponent;
 class TFocusRectLayer;
+struct TControlInspector;
 
 // What every placeable control adds to its Qt widget: signed bounds stored
 // exactly as set, an owner, a parent, event slots and a pointer shape.
@@ -25,22 +24,11 @@ class TFocusRectLayer;
 // viewport and scroll bars) reach the slots in the control's own pixels;
 // an event a slot takes is not also handled by the widget itself, so a
 // button pressed for the grips does not click.
-class TControl {
+class TControl : public TSlabAllocated {
 public:
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
     virtual ~TControl();
-
-    // Controls are kept in slabs of their own, one after another in the
-    // order they are made. Qt reads each child's object at every walk of
-    // its parent's children, and each step of a drag walks them all; cut
-    // from the heap among everything else a placement allocates, the
-    // objects lie kilobytes apart, often on pages of their own, and a step
-    // among thousands of controls costs a fifth more. A class larger than
-    // a block comes from the heap.
-    static constexpr std::size_t BlockSize = 256;
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
 
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
@@ -86,24 +74,9 @@ public:
     // The surface that focus rectangles drawn on the control stand on,
     // made when first asked for.
     TFocusRectLayer* FocusRectLayer();
-    // Those standing now; a control never drawn on has none.
-    QList<TRect> StandingFocusRects() const;
 
 protected:
-    // How a control's pixels come to be. Every paint fills the background
-    // first, so nothing the parent draws beneath shows through.
-    enum class TPainting : std::uint8_t {
-        // The widget paints all of its client area in its own paint, with
-        // no inner widget on top: background, face and focus rectangles
-        // with the one painter, which costs each step of a move or a
-        // resize no more painters than a bare Qt widget's.
-        Whole,
-        // Inner widgets (a viewport, scroll bars) cover parts of it: the
-        // background is filled before the widget's paint, and focus
-        // rectangles stand on a see-through sheet over it and them, which
-        // Qt repaints too at every step of a move or a resize.
-        UnderInnerWidgets,
-    };
+    using TPainting = TControlPainting::TStrategy;
 
     TControl(TComponent* Owner, QWidget* widget, TPainting painting);
 
@@ -120,27 +93,25 @@ protected:
     static QWidget* MadeIn(TComponent* Owner);
 
 private:
-    struct InnerWidget {
-        QWidget* widget;
-        std::optional<QCursor> ownCursor;
-    };
+    // Which focus rectangles stand on a control is read by the tests alone,
+    // through this door.
+    friend struct TControlInspector;
 
     QWidget* m_widget;
-    // Made at the first focus rectangle of a control that paints its own.
-    std::unique_ptr<TFocusRectLayer> m_ownFocusRects;
-    // Filled when a shape is first set over the control.
-    QList<InnerWidget> m_inner;
+    // The members after it lie in its tail padding, which keeps every kind
+    // of control within a slab block.
+    [[no_unique_address]] TControlPainting m_painting;
+    // Given a parent by SetParent: until then it waits in its owner.
+    bool m_parented = false;
+    // Qt's focus policy of the kind; a byte keeps the control in its block.
+    std::uint8_t m_ownFocusPolicy;
+    TCursor m_cursor = crDefault;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;
     int m_height = 0;
-    TCursor m_cursor = crDefault;
-    // Given a parent by SetParent: until then it waits in its owner.
-    bool m_parented = false;
-    TPainting m_painting;
-    // Qt's focus policy of the kind; a byte keeps the control in its block.
-    std::uint8_t m_ownFocusPolicy;
     // Where the shown widget starts, in the control's own pixels.
     std::int64_t m_shownOffsetX = 0;
     std::int64_t m_shownOffsetY = 0;
+    TInnerWidgetCursors m_innerCursors;
 };

@@ -7,10 +7,10 @@
 #include <array>
 #include <cstring>
 
+struct TEventInspector;
+
 // An event slot: a method together with the object it runs on. Empty by
-// default; assigning an empty slot clears both halves. Two slots compare
-// equal when they hold the same method on the same object, so a caller can
-// check exactly what a slot holds.
+// default; assigning an empty slot clears both halves.
 template <typename... Args>
 class TEvent {
 public:
@@ -26,7 +26,6 @@ public:
     }
 
     explicit operator bool() const { return m_invoke != nullptr; }
-    const void* Object() const { return m_object; }
 
     void operator()(Args... args) const
     {
@@ -34,11 +33,12 @@ public:
             m_invoke(m_object, m_method, args...);
     }
 
-    friend bool operator==(const TEvent&, const TEvent&) = default;
-
 private:
+    // What a slot holds is read by the tests alone, through this door.
+    friend struct TEventInspector;
+
     // Member-function pointers of unrelated classes share no common type;
-    // keeping the bytes lets one slot type hold any of them and compare them.
+    // keeping the bytes lets one slot type hold any of them.
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
     using Invoker = void (*)(void*, const MethodBytes&, Args...);
 

@@ -14,8 +14,3 @@ void TCanvas::DrawFocusRect(const TRect& rect)
     if (m_layer)
         m_layer->Toggle(rect);
 }
-
-QList<TRect> TCanvas::FocusRects() const
-{
-    return m_layer ? m_layer->Standing() : QList<TRect> {};
-}

@@ -4,8 +4,6 @@
 
 #include "platform/kernel/Types.h"
 
-#include <QList>
-
 class TFocusRectLayer;
 
 // Drawing on a surface outside its own painting, as the handlers do it.
@@ -18,7 +16,6 @@ public:
     void SetHandle(TFocusRectLayer* layer) { m_layer = layer; }
 
     void DrawFocusRect(const TRect& rect);
-    QList<TRect> FocusRects() const;
 
 private:
     TFocusRectLayer* m_layer = nullptr;

@@ -18,7 +18,9 @@ using HDC = TFocusRectLayer*;
 // through it stand on the window's own surface.
 HDC GetDC(HWND hWnd);
 int ReleaseDC(HWND hWnd, HDC hDC);
-// How many contexts are out; a context not given back is a fault.
+// How many contexts are out; a context not given back is a fault. Kept for
+// the tests alone: a context here holds nothing, so one never given back
+// shows in nothing the program does, and this count is its only witness.
 int OutstandingDCs();
 
 // Puts the pointer over a point of the window's client area, where the
