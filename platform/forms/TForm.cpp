@@ -5,6 +5,7 @@
 #include "platform/controls/TControl.h"
 #include "platform/kernel/AccessibleRole.h"
 #include "platform/kernel/MouseInput.h"
+#include "platform/logic/ClientInsideFrame.h"
 #include "platform/logic/ScreenFit.h"
 #include "platform/x11/FrameExtents.h"
 
@@ -20,6 +21,18 @@ QMargins ScaledMargins(const QMargins& margins, qreal scale)
 {
     return QMargins(qRound(margins.left() * scale), qRound(margins.top() * scale), qRound(margins.right() * scale),
         qRound(margins.bottom() * scale));
+}
+
+// The client rectangle that `outer` keeps inside a frame given in pixels of
+// `scale`; nothing where the frame cannot be one.
+std::optional<QRect> ClientInside(const QRect& outer, const QMargins& frame, qreal scale)
+{
+    const std::optional<TBounds> client
+        = ClientInsideFrame({ outer.x(), outer.y(), outer.width(), outer.height() },
+            { frame.left(), frame.top(), frame.right(), frame.bottom() }, scale);
+    if (!client)
+        return std::nullopt;
+    return QRect(client->Left, client->Top, client->Width, client->Height);
 }
 
 } // namespace
@@ -81,29 +94,36 @@ void TForm::FitOuterBoundsBeforeMap()
     // Asked now, the window manager maps the frame at its final size; found
     // out only once framed, the window would visibly shrink into place.
     const std::optional<QMargins> frame = RequestFrameExtents(windowHandle());
-    if (!frame) {
+    const std::optional<QRect> client
+        = frame ? ClientInside(m_outerBounds, *frame, devicePixelRatioF()) : std::optional<QRect>();
+    if (!client) {
         // With no frame known yet the window is kept on screen as it is,
-        // and once more when a frame turns up.
-        move(FitOnScreen(m_outerBounds, QMargins()).topLeft());
+        // and once more when a frame turns up. Placed by its client area:
+        // Qt counts a move from the frame it has been told of, whatever
+        // that was.
+        setGeometry(FitOnScreen(m_outerBounds, QMargins()));
         return;
     }
     m_outerSizePending = false;
-    setGeometry(FitOnScreen(m_outerBounds - ScaledMargins(*frame, 1 / devicePixelRatioF()), *frame));
+    setGeometry(FitOnScreen(*client, *frame));
 }
 
 void TForm::FitOuterSize()
 {
-    const QRect outer = frameGeometry();
-    const QRect client = geometry();
-    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-        outer.bottom() - client.bottom());
-    if (frame.left() + frame.right() <= 0 && frame.top() + frame.bottom() <= 0)
+    // Qt's frame, in layout pixels, is what the window manager has said,
+    // so it is taken only where it can be a frame.
+    const QWindow* window = windowHandle();
+    const qreal scale = devicePixelRatioF();
+    if (!window || !IsUsableScale(scale))
+        return;
+    const QMargins frame = window->frameMargins();
+    const std::optional<QRect> wanted = ClientInside(m_outerBounds, frame, 1);
+    if (!wanted || frame.isNull())
         return;
     m_outerSizePending = false;
-    const QRect wanted = m_outerBounds - frame;
-    const QRect fitted = FitOnScreen(wanted, ScaledMargins(frame, devicePixelRatioF()));
+    const QRect fitted = FitOnScreen(*wanted, ScaledMargins(frame, scale));
     resize(fitted.size());
-    if (fitted.topLeft() != wanted.topLeft())
+    if (fitted.topLeft() != wanted->topLeft())
         move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
