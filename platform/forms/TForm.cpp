@@ -6,6 +6,7 @@
 #include "platform/kernel/AccessibleRole.h"
 #include "platform/kernel/MouseInput.h"
 #include "platform/logic/ClientInsideFrame.h"
+#include "platform/logic/Saturate.h"
 #include "platform/logic/ScreenFit.h"
 #include "platform/x11/FrameExtents.h"
 
@@ -82,9 +83,12 @@ QRect TForm::FitOnScreen(const QRect& client, const QMargins& deviceFrame) const
     const QScreen* screen = this->screen();
     const QRect available = screen->availableGeometry();
     const QPoint origin = screen->geometry().topLeft();
+    // At a scale that overflows Qt's sizes, the area's corners are 2^32 apart.
+    const std::int32_t availableWidth = SaturatedInt32(std::int64_t { available.right() } - available.left() + 1);
+    const std::int32_t availableHeight = SaturatedInt32(std::int64_t { available.bottom() } - available.top() + 1);
     const TPoint fitted = ::FitOnScreen({ client.x(), client.y(), client.width(), client.height() },
         { deviceFrame.left(), deviceFrame.top(), deviceFrame.right(), deviceFrame.bottom() },
-        { { available.x(), available.y(), available.width(), available.height() }, { origin.x(), origin.y() },
+        { { available.x(), available.y(), availableWidth, availableHeight }, { origin.x(), origin.y() },
             screen->devicePixelRatio() });
     return QRect(QPoint(fitted.x, fitted.y), client.size());
 }
