@@ -8,7 +8,8 @@
 # Once the memo's own text has been copied, the same keys and the middle
 # click paste it as before. A line too long for the memo, owned by another
 # program, is refused with a message box each way, and the memo keeps what
-# it had. Closing the window then ends it with status 0.
+# it had; so are more lines than a paste may bring. Closing the window then
+# ends it with status 0.
 #
 #   tests/e2e/paste.sh PATH/TO/formsketch
 set -euo pipefail
@@ -108,6 +109,27 @@ for way in ctrl+v shift+Insert middle; do
     echo "e2e: $way with a line of $long_line characters: a message box; $now dark pixels in the memo, $before before"
     ((now <= before + cursor_allowance)) || fail "$way pasted some of a line of $long_line characters"
 done
+
+# --- too many lines to paste ---------------------------------------------------
+
+# A quarter of a million short lines, more than a paste may bring: refused
+# whole with a message box, the memo as it was.
+many_lines=250000
+seq "$many_lines" | xclip -quiet -loops 0 -selection clipboard &
+e2e_stop_at_exit $!
+sleep 0.2
+paste_with ctrl+v
+box=$(timeout 30 xdotool search --sync --onlyvisible --name "^$message_title\$" 2>/dev/null | head -n1) || true
+expect_running "Ctrl+V with $many_lines lines on the clipboard"
+if [[ -z $box ]]; then
+    fail "Ctrl+V with $many_lines lines opened no message box within 30 s"
+else
+    dismiss_message "$message_title" || fail "$many_lines lines: the message was still up 5 s after Return"
+    settle "$shots/many-lines.png"
+    now=$(memo_text "$shots/many-lines.png")
+    echo "e2e: Ctrl+V with $many_lines lines: a message box; $now dark pixels in the memo, $before before"
+    ((now <= before + cursor_allowance)) || fail "Ctrl+V pasted some of $many_lines lines"
+fi
 
 close_and_expect_exit
 e2e_end
