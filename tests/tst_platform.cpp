@@ -131,6 +131,21 @@ bool TallFillsReachWorkers()
 
 constexpr const char* FillsStayOnThisThread = "Qt hands no tall fill to its worker threads here, so there is nothing to keep off them";
 
+// A memo placed on `form` that holds `text` and the focus, its cursor at
+// `position`.
+TMemo* PlaceMemo(TForm1& form, const QString& text, int position)
+{
+    auto* memo = new TMemo(&form);
+    memo->SetBounds(10, 100, 200, 100);
+    memo->SetParent(&form);
+    memo->setPlainText(text);
+    memo->setFocus();
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(position);
+    memo->setTextCursor(cursor);
+    return memo;
+}
+
 } // namespace
 
 class PlatformTest : public QObject {
@@ -645,14 +660,7 @@ void PlatformTest::memoRefusesALineTooLongWhereverTextComesIn()
 {
     QFETCH(QString, way);
     auto form = ShowNewForm1();
-    auto* memo = new TMemo(form.get());
-    memo->SetBounds(10, 100, 200, 100);
-    memo->SetParent(form.get());
-    memo->setPlainText(QStringLiteral("first\nab|cd\nlast"));
-    memo->setFocus();
-    QTextCursor cursor = memo->textCursor();
-    cursor.setPosition(8);
-    memo->setTextCursor(cursor);
+    TMemo* memo = PlaceMemo(*form, QStringLiteral("first\nab|cd\nlast"), 8);
 
     const auto bring = [&](const QString& text) {
         QGuiApplication::clipboard()->setText(text);
@@ -729,14 +737,7 @@ void PlatformTest::memoCountsCharactersAndRefusesAPasteTooLarge()
     QFETCH(int, lines);
     QFETCH(QString, refusal);
     auto form = ShowNewForm1();
-    auto* memo = new TMemo(form.get());
-    memo->SetBounds(10, 100, 200, 100);
-    memo->SetParent(form.get());
-    memo->setPlainText(QStringLiteral("ab|cd"));
-    memo->setFocus();
-    QTextCursor cursor = memo->textCursor();
-    cursor.setPosition(2);
-    memo->setTextCursor(cursor);
+    TMemo* memo = PlaceMemo(*form, QStringLiteral("ab|cd"), 2);
     QGuiApplication::clipboard()->setText(text);
 
     QStringList told;

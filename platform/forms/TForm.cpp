@@ -98,9 +98,10 @@ void TForm::FitOuterBoundsBeforeMap()
     // Asked now, the window manager maps the frame at its final size; found
     // out only once framed, the window would visibly shrink into place.
     const std::optional<QMargins> frame = RequestFrameExtents(windowHandle());
+    // An answer no frame can give is no answer.
     const std::optional<QRect> client
         = frame ? ClientInside(m_outerBounds, *frame, devicePixelRatioF()) : std::optional<QRect>();
-    if (!client) {
+    if (!frame || !client) {
         // With no frame known yet the window is kept on screen as it is,
         // and once more when a frame turns up. Placed by its client area:
         // Qt counts a move from the frame it has been told of, whatever

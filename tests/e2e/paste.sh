@@ -93,43 +93,42 @@ for selection in clipboard primary; do
     head -c "$long_line" /dev/zero | tr '\0' a | xclip -quiet -loops 0 -selection "$selection" &
     e2e_stop_at_exit $!
 done
+# Pastes in one way and wants the paste refused: a message box, and the
+# memo as it was in $before.
+expect_refused() { # way what shot-name
+    local way=$1 what=$2 box now
+    paste_with "$way"
+    box=$(timeout 30 xdotool search --sync --onlyvisible --name "^$message_title\$" 2>/dev/null | head -n1) || true
+    expect_running "$way with $what on the clipboard"
+    if [[ -z $box ]]; then
+        fail "$way with $what opened no message box within 30 s"
+        return 0
+    fi
+    dismiss_message "$message_title" || fail "$way: the message was still up 5 s after Return"
+    settle "$shots/$3.png"
+    now=$(memo_text "$shots/$3.png")
+    echo "e2e: $way with $what: a message box; $now dark pixels in the memo, $before before"
+    ((now <= before + cursor_allowance)) || fail "$way pasted some of $what"
+}
+
 settle "$shots/before-long.png"
 before=$(memo_text "$shots/before-long.png")
 for way in ctrl+v shift+Insert middle; do
-    paste_with "$way"
-    box=$(timeout 30 xdotool search --sync --onlyvisible --name "^$message_title\$" 2>/dev/null | head -n1) || true
-    expect_running "$way with a line of $long_line characters on the clipboard"
-    if [[ -z $box ]]; then
-        fail "$way with a line of $long_line characters opened no message box within 30 s"
-        continue
-    fi
-    dismiss_message "$message_title" || fail "$way: the message was still up 5 s after Return"
-    settle "$shots/long-$way.png"
-    now=$(memo_text "$shots/long-$way.png")
-    echo "e2e: $way with a line of $long_line characters: a message box; $now dark pixels in the memo, $before before"
-    ((now <= before + cursor_allowance)) || fail "$way pasted some of a line of $long_line characters"
+    expect_refused "$way" "a line of $long_line characters" "long-$way"
 done
 
 # --- too many lines to paste ---------------------------------------------------
 
-# A quarter of a million short lines, more than a paste may bring: refused
-# whole with a message box, the memo as it was.
+# A quarter of a million short lines, more than a paste may bring, once
+# another program owns them.
 many_lines=250000
 seq "$many_lines" | xclip -quiet -loops 0 -selection clipboard &
 e2e_stop_at_exit $!
-sleep 0.2
-paste_with ctrl+v
-box=$(timeout 30 xdotool search --sync --onlyvisible --name "^$message_title\$" 2>/dev/null | head -n1) || true
-expect_running "Ctrl+V with $many_lines lines on the clipboard"
-if [[ -z $box ]]; then
-    fail "Ctrl+V with $many_lines lines opened no message box within 30 s"
-else
-    dismiss_message "$message_title" || fail "$many_lines lines: the message was still up 5 s after Return"
-    settle "$shots/many-lines.png"
-    now=$(memo_text "$shots/many-lines.png")
-    echo "e2e: Ctrl+V with $many_lines lines: a message box; $now dark pixels in the memo, $before before"
-    ((now <= before + cursor_allowance)) || fail "Ctrl+V pasted some of $many_lines lines"
-fi
+for _ in $(seq 50); do
+    [[ $(xclip -o -selection clipboard 2>/dev/null | head -n1) == 1 ]] && break
+    sleep 0.1
+done
+expect_refused ctrl+v "$many_lines lines" many-lines
 
 close_and_expect_exit
 e2e_end
