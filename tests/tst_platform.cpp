@@ -131,6 +131,21 @@ bool TallFillsReachWorkers()
 
 constexpr const char* FillsStayOnThisThread = "Qt hands no tall fill to its worker threads here, so there is nothing to keep off them";
 
+// A memo placed on `form` that holds `text` and the focus, its cursor at
+// `position`.
+TMemo* PlaceMemo(TForm1& form, const QString& text, int position)
+{
+    auto* memo = new TMemo(&form);
+    memo->SetBounds(10, 100, 200, 100);
+    memo->SetParent(&form);
+    memo->setPlainText(text);
+    memo->setFocus();
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(position);
+    memo->setTextCursor(cursor);
+    return memo;
+}
+
 } // namespace
 
 class PlatformTest : public QObject {
@@ -160,6 +175,8 @@ private slots:
     void radioGroupClicksOnlyForTheUser();
     void memoRefusesALineTooLongWhereverTextComesIn_data();
     void memoRefusesALineTooLongWhereverTextComesIn();
+    void memoCountsCharactersAndRefusesAPasteTooLarge_data();
+    void memoCountsCharactersAndRefusesAPasteTooLarge();
 };
 
 void PlatformTest::eventSlotsCompareWhatTheyHold()
@@ -643,14 +660,7 @@ void PlatformTest::memoRefusesALineTooLongWhereverTextComesIn()
 {
     QFETCH(QString, way);
     auto form = ShowNewForm1();
-    auto* memo = new TMemo(form.get());
-    memo->SetBounds(10, 100, 200, 100);
-    memo->SetParent(form.get());
-    memo->setPlainText(QStringLiteral("first\nab|cd\nlast"));
-    memo->setFocus();
-    QTextCursor cursor = memo->textCursor();
-    cursor.setPosition(8);
-    memo->setTextCursor(cursor);
+    TMemo* memo = PlaceMemo(*form, QStringLiteral("first\nab|cd\nlast"), 8);
 
     const auto bring = [&](const QString& text) {
         QGuiApplication::clipboard()->setText(text);
@@ -690,6 +700,61 @@ void PlatformTest::memoRefusesALineTooLongWhereverTextComesIn()
     QCOMPARE(memo->toPlainText().size(), 16 + fits.size());
     QVERIFY(memo->toPlainText().startsWith(QStringLiteral("first\nab12\nyyy")));
     QVERIFY(memo->toPlainText().endsWith(QStringLiteral("yyy\n34|cd\nlast")));
+}
+
+void PlatformTest::memoCountsCharactersAndRefusesAPasteTooLarge_data()
+{
+    QTest::addColumn<QString>("text");
+    // The lines the memo holds once the text is in, or the box that refuses it.
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("refusal");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const auto limit = qsizetype(TMemo::PasteLineLimit);
+    // Joined to "ab" and "|cd" on the memo's line.
+    QTest::newRow("a line of emoji, two units each, that fits")
+        << emoji.repeated(qsizetype(TMemo::LineLimit) - 5) << 1 << QString();
+    QTest::newRow("a line of emoji one character too long")
+        << emoji.repeated(qsizetype(TMemo::LineLimit) - 4) << 0
+        << QString::fromUtf8("한 줄이 100,000자를 넘어 붙여넣지 않음");
+    QTest::newRow("as many lines as a paste may bring") << QString(limit - 1, QLatin1Char('\n')) << int(limit)
+                                                        << QString();
+    QTest::newRow("one line too many") << QString(limit, QLatin1Char('\n')) << 0
+                                       << QString::fromUtf8("200,000줄을 넘어 붙여넣지 않음");
+    QTest::newRow("CR LF pairs are one break each") << QStringLiteral("\r\n").repeated(limit - 1) << int(limit)
+                                                    << QString();
+    // 200,000 lines of 99 characters and a break, and one character more.
+    QTest::newRow("one character too many")
+        << QString(99, QLatin1Char('x')).append(QLatin1Char('\n')).repeated(limit - 1).append(QString(101, QLatin1Char('x')))
+        << 0 << QString::fromUtf8("모두 20,000,000자를 넘어 붙여넣지 않음");
+}
+
+// A paste is measured in characters, as the box says, and one that would
+// stop the window for long, by its lines or its size, is refused whole; the
+// memo and the clipboard keep what they had.
+void PlatformTest::memoCountsCharactersAndRefusesAPasteTooLarge()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    QFETCH(QString, refusal);
+    auto form = ShowNewForm1();
+    TMemo* memo = PlaceMemo(*form, QStringLiteral("ab|cd"), 2);
+    QGuiApplication::clipboard()->setText(text);
+
+    QStringList told;
+    const int boxes = DismissModalBoxes([&] { QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier); },
+        [&](QMessageBox* box) { told << box->text(); });
+    if (refusal.isEmpty()) {
+        QCOMPARE(boxes, 0);
+        QCOMPARE(memo->document()->blockCount(), lines);
+        QVERIFY(memo->toPlainText().startsWith(QStringLiteral("ab")));
+        QVERIFY(memo->toPlainText().endsWith(QStringLiteral("|cd")));
+        QVERIFY(memo->toPlainText().size() > 5);
+    } else {
+        QCOMPARE(boxes, 1);
+        QCOMPARE(told, QStringList { refusal });
+        QCOMPARE(memo->toPlainText(), QStringLiteral("ab|cd"));
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
 }
 
 FORMSKETCH_TEST_MAIN(PlatformTest)

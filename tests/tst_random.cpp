@@ -15,9 +15,16 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,6 +39,9 @@ constexpr long DefaultEvents = 20000;
 // Events are made one at a time, each handled before the next, unless
 // bursts are asked for.
 constexpr long DefaultBurst = 0;
+// An event takes milliseconds, under the sanitizers on a loaded machine
+// at most a few seconds (a fresh form waits up to five to be active).
+constexpr std::chrono::seconds StallLimit(60);
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
 {
@@ -72,11 +82,78 @@ protected:
     }
 };
 
+// Ends a run that has stopped making events, which in a soak no timeout of
+// Qt Test's would: it names the seed and the event the run stopped at. It
+// watches from a thread of its own, since a stalled run may never return
+// to an event loop.
+class StallWatch {
+public:
+    StallWatch(std::uint64_t seed, long longestBurst)
+        : m_seed(seed)
+        , m_longestBurst(longestBurst)
+        , m_thread([this] { Watch(); })
+    {
+    }
+
+    ~StallWatch()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_stop.notify_one();
+        m_thread.join();
+    }
+
+    StallWatch(const StallWatch&) = delete;
+    StallWatch& operator=(const StallWatch&) = delete;
+
+    void Made(long event)
+    {
+        m_event.store(event);
+        m_made.fetch_add(1);
+    }
+
+private:
+    void Watch()
+    {
+        std::unique_lock lock(m_mutex);
+        std::uint64_t seen = m_made.load();
+        auto since = std::chrono::steady_clock::now();
+        while (!m_stop.wait_for(lock, std::chrono::seconds(1), [this] { return m_stopping; })) {
+            const auto now = std::chrono::steady_clock::now();
+            if (const std::uint64_t made = m_made.load(); made != seen) {
+                seen = made;
+                since = now;
+            } else if (now - since >= StallLimit) {
+                const long event = m_event.load();
+                std::fprintf(stderr,
+                    "FAIL: seed %llu, event %ld: no event made for %lld s, the run cannot go on; replay with "
+                    "FORMSKETCH_RANDOM_SEED=%llu FORMSKETCH_RANDOM_BURST=%ld FORMSKETCH_RANDOM_EVENTS=%ld\n",
+                    static_cast<unsigned long long>(m_seed), event, static_cast<long long>(StallLimit.count()),
+                    static_cast<unsigned long long>(m_seed), m_longestBurst, event + 1);
+                std::fflush(stderr);
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+    }
+
+    const std::uint64_t m_seed;
+    const long m_longestBurst;
+    std::atomic<long> m_event { 0 };
+    std::atomic<std::uint64_t> m_made { 0 };
+    std::mutex m_mutex;
+    std::condition_variable m_stop;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
 class RandomRun {
 public:
     RandomRun(std::uint64_t seed, long longestBurst)
         : m_rng(seed)
         , m_longestBurst(longestBurst)
+        , m_stall(seed, longestBurst)
     {
     }
 
@@ -109,6 +186,7 @@ private:
 
     std::mt19937_64 m_rng;
     long m_longestBurst;
+    StallWatch m_stall;
     std::unique_ptr<TForm1> m_form;
     PlacementWatch m_watch;
     Qt::MouseButtons m_held;
@@ -172,9 +250,7 @@ void RandomRun::UseOnce()
     if (m_form->Rdg_Mode->ItemIndex() == dmUse && modeBefore != dmUse)
         ++m_modeSwitches;
     const int boxesBefore = m_boxes;
-    WatchNestedLoops(0);
     Click((from + to) / 2);
-    m_nested[0]->stop();
     if (m_boxes != boxesBefore + 1)
         m_failure = QStringLiteral("a click on a fresh push button in Use mode showed %1 boxes, want 1").arg(m_boxes - boxesBefore);
     ClickIndicator(m_form->Rdg_Mode->Item(dmEdit));
@@ -262,6 +338,7 @@ void RandomRun::ClickIndicator(QAbstractButton* item)
 
 void RandomRun::Step()
 {
+    m_stall.Made(m_event);
     const int roll = Below(100);
     if (roll < 18) {
         const QPoint at = Chance(30) ? OnControl() : AnyPosition();
@@ -486,6 +563,12 @@ void RandomRun::Check(bool topLevel)
 QString RandomRun::Run(long events)
 {
     m_events = events;
+    // Whatever opens a loop, a box or a menu, at any moment of the run is
+    // ended: inside a step, and as much where a fresh form lets go of the
+    // buttons held on the last one, which may release one on a push button
+    // in Use mode.
+    WatchNestedLoops(0);
+    const auto stopWatching = qScopeGuard([this] { m_nested[0]->stop(); });
     NewForm();
     long episodeEnd = 500 + Below(2500);
     for (m_event = 0; m_event < events; ++m_event) {
@@ -493,10 +576,8 @@ QString RandomRun::Run(long events)
             NewForm();
             episodeEnd = m_event + 500 + Below(2500);
         }
-        WatchNestedLoops(0);
         const int mode = m_form->Rdg_Mode->ItemIndex();
         Step();
-        m_nested[0]->stop();
         if (m_form->Rdg_Mode->ItemIndex() != mode)
             ++m_modeSwitches;
         // A menu that opened without a loop of its own is closed as a user would.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <ostream>
 
 // Lets a failure show both points.
@@ -24,6 +26,9 @@ constexpr TFrameExtents Openbox { 1, 21, 1, 5 };
 constexpr TBounds FramedLayout { 490, 214, 667, 361 };
 constexpr TBounds FramedLayout15 { 490, 207, 667, 370 };
 constexpr TBounds FramedLayout2 { 490, 204, 667, 373 };
+constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+constexpr double Infinite = std::numeric_limits<double>::infinity();
 
 struct Case {
     const char* name;
@@ -71,6 +76,26 @@ const Case Cases[] = {
         { { -1280, -1024, 1280, 1024 }, { -1280, -1024 }, 1 }, { -670, -500 } },
     { "past the screen's far corner", { 5000, 5000, 669, 387 }, Openbox, { { 0, 0, 1280, 800 }, {}, 1 },
         { 610, 408 } },
+    // QT_SCALE_FACTOR is taken as given, and the areas are what Qt then
+    // reports for a 1280x1024 screen: nothing can be fitted, and every one
+    // of them must end.
+    { "scale 0", Layout, NoFrame, { { Min, Min, Min, Min }, {}, 0 }, { 489, 193 } },
+    { "scale -3", Layout, NoFrame, { { 0, 0, -427, -341 }, {}, -3 }, { 489, 193 } },
+    { "scale not a number", Layout, NoFrame, { { Min, Min, Min, Min }, {}, std::nan("") }, { 489, 193 } },
+    { "scale infinite", Layout, NoFrame, { { 0, 0, 0, 0 }, {}, Infinite }, { 489, 193 } },
+    { "scale 1e-9", Layout, NoFrame, { { 0, 0, Min, Min }, {}, 1e-9 }, { 489, 193 } },
+    // Half a billion layout pixels round to the frame's first device pixel;
+    // the title bar's 21 are more than 32 bits hold.
+    { "scale 1e-9 on a screen that holds pixels", Layout, Openbox, { { 0, 0, 1280, 800 }, {}, 1e-9 },
+        { 500000000, Max } },
+    // Every layout pixel but the first is past any device pixel: the near
+    // edge wins.
+    { "scale 1e300", Layout, Openbox, { { 0, 0, 1280, 800 }, {}, 1e300 }, { 1, 1 } },
+    // Frames no window manager draws still end, and saturate.
+    { "frame of 2^31-1 each way", Layout, { Max, Max, Max, Max }, { { 0, 0, 1280, 800 }, {}, 1 }, { Max, Max } },
+    { "frame of -2^31 each way", Layout, { Min, Min, Min, Min }, { { 0, 0, 1280, 800 }, {}, 1 }, { 489, 193 } },
+    { "frame of 2^31-1 at scale 1.5", Layout, { Max, Max, Max, Max }, { { 0, 0, 1067, 667 }, {}, 1.5 },
+        { 1431655765, 1431655765 } },
 };
 
 TEST(FitOnScreen, KeepsOrMovesByTheLeast)

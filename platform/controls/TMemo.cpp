@@ -25,6 +25,11 @@ bool HoldsText(const QMimeData* source)
     return source && source->hasText();
 }
 
+std::u16string_view Units(const QString& text)
+{
+    return { reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()) };
+}
+
 } // namespace
 
 TMemo::TMemo(TComponent* Owner)
@@ -65,16 +70,31 @@ void TMemo::insertFromMimeData(const QMimeData* source)
     QTextCursor cursor = textCursor();
     const QTextBlock first = document()->findBlock(cursor.selectionStart());
     const QTextBlock last = document()->findBlock(cursor.selectionEnd());
-    const std::size_t head = std::size_t(cursor.selectionStart() - first.position());
-    const std::size_t tail = std::size_t(last.position() + last.length() - 1 - cursor.selectionEnd());
-    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
-    if (LongestLineAfterInsert(head, units, tail) > LineLimit) {
+    const QString firstText = first.text();
+    const QString lastText = last.text();
+    const qsizetype headEnd = cursor.selectionStart() - first.position();
+    const qsizetype tailStart = cursor.selectionEnd() - last.position();
+    const std::size_t head = CharacterCount(Units(firstText).substr(0, std::size_t(headEnd)));
+    const std::size_t tail = CharacterCount(Units(lastText).substr(std::size_t(tailStart)));
+    const TInsertMeasure measure = MeasureInsert(head, Units(text), tail);
+    const char* refusal = nullptr;
+    std::size_t limit = 0;
+    if (measure.LongestLine > LineLimit) {
+        refusal = "한 줄이 %1자를 넘어 붙여넣지 않음";
+        limit = LineLimit;
+    } else if (measure.Lines > PasteLineLimit) {
+        refusal = "%1줄을 넘어 붙여넣지 않음";
+        limit = PasteLineLimit;
+    } else if (measure.Characters > PasteCharacterLimit) {
+        refusal = "모두 %1자를 넘어 붙여넣지 않음";
+        limit = PasteCharacterLimit;
+    }
+    if (refusal) {
         // Said once the paste or the drop has returned: a drop must not
         // wait on a box the user has yet to close.
-        const QString limit = QLocale(QLocale::English).toString(qulonglong(LineLimit));
-        QMetaObject::invokeMethod(
-            this, [limit] { ShowMessage(QString::fromUtf8("한 줄이 %1자를 넘어 붙여넣지 않음").arg(limit)); },
-            Qt::QueuedConnection);
+        const QString message
+            = QString::fromUtf8(refusal).arg(QLocale(QLocale::English).toString(qulonglong(limit)));
+        QMetaObject::invokeMethod(this, [message] { ShowMessage(message); }, Qt::QueuedConnection);
         return;
     }
     cursor.insertText(text);

@@ -6,6 +6,8 @@
 #include "platform/kernel/AccessibleRole.h"
 #include "platform/kernel/KeyInput.h"
 #include "platform/kernel/MouseInput.h"
+#include "platform/logic/ClientInsideFrame.h"
+#include "platform/logic/Saturate.h"
 #include "platform/logic/ScreenFit.h"
 #include "platform/x11/FrameExtents.h"
 
@@ -22,6 +24,18 @@ QMargins ScaledMargins(const QMargins& margins, qreal scale)
 {
     return QMargins(qRound(margins.left() * scale), qRound(margins.top() * scale), qRound(margins.right() * scale),
         qRound(margins.bottom() * scale));
+}
+
+// The client rectangle that `outer` keeps inside a frame given in pixels of
+// `scale`; nothing where the frame cannot be one.
+std::optional<QRect> ClientInside(const QRect& outer, const QMargins& frame, qreal scale)
+{
+    const std::optional<TBounds> client
+        = ClientInsideFrame({ outer.x(), outer.y(), outer.width(), outer.height() },
+            { frame.left(), frame.top(), frame.right(), frame.bottom() }, scale);
+    if (!client)
+        return std::nullopt;
+    return QRect(client->Left, client->Top, client->Width, client->Height);
 }
 
 } // namespace
@@ -71,9 +85,12 @@ QRect TForm::FitOnScreen(const QRect& client, const QMargins& deviceFrame) const
     const QScreen* screen = this->screen();
     const QRect available = screen->availableGeometry();
     const QPoint origin = screen->geometry().topLeft();
+    // At a scale that overflows Qt's sizes, the area's corners are 2^32 apart.
+    const std::int32_t availableWidth = SaturatedInt32(std::int64_t { available.right() } - available.left() + 1);
+    const std::int32_t availableHeight = SaturatedInt32(std::int64_t { available.bottom() } - available.top() + 1);
     const TPoint fitted = ::FitOnScreen({ client.x(), client.y(), client.width(), client.height() },
         { deviceFrame.left(), deviceFrame.top(), deviceFrame.right(), deviceFrame.bottom() },
-        { { available.x(), available.y(), available.width(), available.height() }, { origin.x(), origin.y() },
+        { { available.x(), available.y(), availableWidth, availableHeight }, { origin.x(), origin.y() },
             screen->devicePixelRatio() });
     return QRect(QPoint(fitted.x, fitted.y), client.size());
 }
@@ -83,29 +100,37 @@ void TForm::FitOuterBoundsBeforeMap()
     // Asked now, the window manager maps the frame at its final size; found
     // out only once framed, the window would visibly shrink into place.
     const std::optional<QMargins> frame = RequestFrameExtents(windowHandle());
-    if (!frame) {
+    // An answer no frame can give is no answer.
+    const std::optional<QRect> client
+        = frame ? ClientInside(m_outerBounds, *frame, devicePixelRatioF()) : std::optional<QRect>();
+    if (!frame || !client) {
         // With no frame known yet the window is kept on screen as it is,
-        // and once more when a frame turns up.
-        move(FitOnScreen(m_outerBounds, QMargins()).topLeft());
+        // and once more when a frame turns up. Placed by its client area:
+        // Qt counts a move from the frame it has been told of, whatever
+        // that was.
+        setGeometry(FitOnScreen(m_outerBounds, QMargins()));
         return;
     }
     m_outerSizePending = false;
-    setGeometry(FitOnScreen(m_outerBounds - ScaledMargins(*frame, 1 / devicePixelRatioF()), *frame));
+    setGeometry(FitOnScreen(*client, *frame));
 }
 
 void TForm::FitOuterSize()
 {
-    const QRect outer = frameGeometry();
-    const QRect client = geometry();
-    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-        outer.bottom() - client.bottom());
-    if (frame.left() + frame.right() <= 0 && frame.top() + frame.bottom() <= 0)
+    // Qt's frame, in layout pixels, is what the window manager has said,
+    // so it is taken only where it can be a frame.
+    const QWindow* window = windowHandle();
+    const qreal scale = devicePixelRatioF();
+    if (!window || !IsUsableScale(scale))
+        return;
+    const QMargins frame = window->frameMargins();
+    const std::optional<QRect> wanted = ClientInside(m_outerBounds, frame, 1);
+    if (!wanted || frame.isNull())
         return;
     m_outerSizePending = false;
-    const QRect wanted = m_outerBounds - frame;
-    const QRect fitted = FitOnScreen(wanted, ScaledMargins(frame, devicePixelRatioF()));
+    const QRect fitted = FitOnScreen(*wanted, ScaledMargins(frame, scale));
     resize(fitted.size());
-    if (fitted.topLeft() != wanted.topLeft())
+    if (fitted.topLeft() != wanted->topLeft())
         move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
 }
 

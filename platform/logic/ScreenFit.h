@@ -22,9 +22,16 @@ struct TScreenArea {
     double Scale = 1;
 };
 
+// Whether a scale maps layout pixels onto the device at all: Qt takes any
+// number for one, zero, negative, infinite and not a number included.
+bool IsUsableScale(double scale);
+
 // Where the client area's top-left goes, in layout pixels, so that the
 // whole window, frame included, lies on the screen's available area in
 // device pixels as Qt will round it there. A window that fits stays where
 // it is; one that does not moves by the least that makes it fit, and one
-// larger than the area has its top-left corner at the area's.
+// larger than the area has its top-left corner at the area's. At a scale
+// that is not usable, or on an area that holds no pixel (Qt reports one
+// where the scale overflows its sizes), nothing can be said of the device,
+// and the window stays where it is.
 TPoint FitOnScreen(const TBounds& client, const TFrameExtents& frame, const TScreenArea& screen);

@@ -8,7 +8,8 @@
 # Once the memo's own text has been copied, the same keys and the middle
 # click paste it as before. A line too long for the memo, owned by another
 # program, is refused with a message box each way, and the memo keeps what
-# it had. Closing the window then ends it with status 0.
+# it had; so are more lines than a paste may bring. Closing the window then
+# ends it with status 0.
 #
 #   tests/e2e/paste.sh PATH/TO/formsketch
 set -euo pipefail
@@ -92,22 +93,42 @@ for selection in clipboard primary; do
     head -c "$long_line" /dev/zero | tr '\0' a | xclip -quiet -loops 0 -selection "$selection" &
     e2e_stop_at_exit $!
 done
+# Pastes in one way and wants the paste refused: a message box, and the
+# memo as it was in $before.
+expect_refused() { # way what shot-name
+    local way=$1 what=$2 box now
+    paste_with "$way"
+    box=$(timeout 30 xdotool search --sync --onlyvisible --name "^$message_title\$" 2>/dev/null | head -n1) || true
+    expect_running "$way with $what on the clipboard"
+    if [[ -z $box ]]; then
+        fail "$way with $what opened no message box within 30 s"
+        return 0
+    fi
+    dismiss_message "$message_title" || fail "$way: the message was still up 5 s after Return"
+    settle "$shots/$3.png"
+    now=$(memo_text "$shots/$3.png")
+    echo "e2e: $way with $what: a message box; $now dark pixels in the memo, $before before"
+    ((now <= before + cursor_allowance)) || fail "$way pasted some of $what"
+}
+
 settle "$shots/before-long.png"
 before=$(memo_text "$shots/before-long.png")
 for way in ctrl+v shift+Insert middle; do
-    paste_with "$way"
-    box=$(timeout 30 xdotool search --sync --onlyvisible --name "^$message_title\$" 2>/dev/null | head -n1) || true
-    expect_running "$way with a line of $long_line characters on the clipboard"
-    if [[ -z $box ]]; then
-        fail "$way with a line of $long_line characters opened no message box within 30 s"
-        continue
-    fi
-    dismiss_message "$message_title" || fail "$way: the message was still up 5 s after Return"
-    settle "$shots/long-$way.png"
-    now=$(memo_text "$shots/long-$way.png")
-    echo "e2e: $way with a line of $long_line characters: a message box; $now dark pixels in the memo, $before before"
-    ((now <= before + cursor_allowance)) || fail "$way pasted some of a line of $long_line characters"
+    expect_refused "$way" "a line of $long_line characters" "long-$way"
 done
+
+# --- too many lines to paste ---------------------------------------------------
+
+# A quarter of a million short lines, more than a paste may bring, once
+# another program owns them.
+many_lines=250000
+seq "$many_lines" | xclip -quiet -loops 0 -selection clipboard &
+e2e_stop_at_exit $!
+for _ in $(seq 50); do
+    [[ $(xclip -o -selection clipboard 2>/dev/null | head -n1) == 1 ]] && break
+    sleep 0.1
+done
+expect_refused ctrl+v "$many_lines lines" many-lines
 
 close_and_expect_exit
 e2e_end
