@@ -15,6 +15,20 @@
 
 #include <cmath>
 
+namespace {
+
+// The widgets Qt looks at, at every step of an opaque widget's move, for
+// one that lies over its old or new place.
+qsizetype WalkedForOverlap(const QWidget* widget)
+{
+    qsizetype walked = 0;
+    for (; !widget->isWindow() && widget->parentWidget(); widget = widget->parentWidget())
+        walked += widget->parentWidget()->children().size();
+    return walked;
+}
+
+} // namespace
+
 void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
 {
     const std::optional<TSizeMoveCommand> decoded = DecodeSizeMoveCommand(command);
@@ -38,9 +52,15 @@ void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
     // painting it again at every step. It is not told for good: Qt cuts
     // every opaque child out of each repaint of their parent, which among
     // thousands of controls costs more than it saves; and a resize paints
-    // the control again anyway.
+    // the control again anyway. Nor is it told among too many others: to
+    // carry the pixels Qt first makes sure that nothing lies over the old
+    // or the new place, twice a step, by looking at every child of the
+    // parent (and of each ancestor's parent). That walk grows with the
+    // count, the paint it saves does not; past the kind's limit the walk
+    // costs more (bench/opaque_move.cpp measures both; see
+    // docs/performance.md).
     const bool opaqueBefore = window->testAttribute(Qt::WA_OpaquePaintEvent);
-    if (!sizing)
+    if (!sizing && WalkedForOverlap(window) <= control->OpaqueMoveLimit())
         window->setAttribute(Qt::WA_OpaquePaintEvent);
     qApp->installEventFilter(&gesture);
     gesture.m_loop.exec();
