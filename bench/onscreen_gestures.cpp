@@ -268,8 +268,8 @@ public:
             const QPoint at = from + QPoint(travel, travel);
             Coverage drawn = band ? Coverage::Outline(QRect(press, at - QPoint(1, 1)))
                                   : Coverage::Filled(gesture == Gesture::Move
-                                          ? GestureBounds.translated(travel, travel)
-                                          : QRect(GestureBounds.topLeft(), GestureBounds.size() + QSize(travel, travel)));
+                                            ? GestureBounds.translated(travel, travel)
+                                            : QRect(GestureBounds.topLeft(), GestureBounds.size() + QSize(travel, travel)));
             const double start = Now();
             Pointer(side, at);
             if (!WaitFor(side, drawn, 5000))
@@ -498,7 +498,7 @@ int main(int argc, char** argv)
                     }
                     return r;
                 };
-                const auto median = [&](int side, double Block::*field) {
+                const auto median = [&](int side, double Block::* field) {
                     std::vector<double> values;
                     for (const Block& block : blocks[side])
                         values.push_back(block.*field);

@@ -47,7 +47,7 @@ private slots:
                 QVERIFY2(ControlObjectHeap::Owns(PrivateObject::Of(inner)), inner->metaObject()->className());
             // What the program allocates between two controls comes from the
             // usual heap, and lies between them there.
-            const auto between = std::make_unique<char[]>(2 * 4096);
+            const auto between = std::make_unique<char[]>(std::size_t { 2 } * 4096);
             QVERIFY(!ControlObjectHeap::Owns(between.get()));
             QCoreApplication::processEvents();
         }
@@ -88,7 +88,7 @@ private slots:
         auto mine = std::make_unique<int>(1);
         QVERIFY(ControlObjectHeap::Owns(mine.get()));
         // Larger than its largest class: the usual heap.
-        auto large = std::make_unique<char[]>(64 * 1024);
+        auto large = std::make_unique<char[]>(std::size_t { 64 } * 1024);
         QVERIFY(!ControlObjectHeap::Owns(large.get()));
 
         const std::size_t held = ControlObjectHeap::BlocksInUse();

@@ -85,3 +85,10 @@ std::size_t ControlObjectHeap::BlocksInUse() noexcept
     SizeClassHeap* made = heap.load(std::memory_order_relaxed);
     return made ? made->BlocksInUse() : 0;
 }
+
+std::size_t ControlObjectHeap::SlabBytes() noexcept
+{
+    const std::lock_guard guard(heapLock);
+    SizeClassHeap* made = heap.load(std::memory_order_relaxed);
+    return made ? made->SlabsCut() * SizeClassHeap::SlabSize : 0;
+}

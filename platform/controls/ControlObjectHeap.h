@@ -40,5 +40,7 @@ bool Free(void* block) noexcept;
 
 // Blocks handed out and not given back yet.
 std::size_t BlocksInUse() noexcept;
+// The memory its slabs have taken so far.
+std::size_t SlabBytes() noexcept;
 
 } // namespace ControlObjectHeap
