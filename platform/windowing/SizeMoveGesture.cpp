@@ -57,7 +57,8 @@ void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
     // or the new place, twice a step, by looking at every child of the
     // parent (and of each ancestor's parent). That walk grows with the
     // count, the paint it saves does not; past the kind's limit the walk
-    // costs more (bench/opaque_move.cpp measures both; see
+    // costs more: about 2,500 children for a button, 4,000 to 6,000 for
+    // the others (bench/opaque_move.cpp measures both; see
     // docs/performance.md).
     const bool opaqueBefore = window->testAttribute(Qt::WA_OpaquePaintEvent);
     if (!sizing && WalkedForOverlap(window) <= control->OpaqueMoveLimit())
