@@ -13,8 +13,8 @@
 namespace {
 
 // Address space only: a page is committed when a slab first reaches it.
-// Ten thousand memos, the largest kind, take about a quarter of it; past
-// the end, blocks come from the usual heap.
+// A placed control takes some 14 KB in all, so ten thousand fill less
+// than a sixth of it; past the end, blocks come from the usual heap.
 constexpr std::size_t Reserved = std::size_t { 1 } << 30;
 
 // Plain statics only: the global operator new asks here before main and

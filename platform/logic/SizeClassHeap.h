@@ -13,8 +13,13 @@
 // its address alone. It allocates nothing itself and is for one thread.
 class SizeClassHeap {
 public:
+    // The alignment any object needs, and so the finest step between classes.
     static constexpr std::size_t Granule = 16;
+    // Every private object Qt makes for a control is smaller; a larger
+    // block gains nothing from lying beside its like.
     static constexpr std::size_t Largest = 4096;
+    // Fifteen blocks of the largest class, thousands of the smallest: many
+    // controls' objects to a slab, and little idle in a class barely used.
     static constexpr std::size_t SlabSize = std::size_t { 64 } * 1024;
 
     // The slabs are the whole SlabSize-aligned pieces of the range.
