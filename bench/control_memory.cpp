@@ -4,6 +4,8 @@
 #include "bench/SpreadControls.h"
 #include "tests/TestSupport.h"
 
+#include "platform/controls/ControlObjectHeap.h"
+
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -37,11 +39,13 @@ namespace {
 constexpr std::array<const char*, 4> Kinds { "TButton", "TListView", "TMemo", "TGroupBox" };
 constexpr int Rounds = 7;
 
-// Heap in use, as malloc counts it, for the details.
+// Heap in use, as malloc counts it, and the slabs of the controls' own
+// heap (this binary has the program's operator new), for the details.
 long long HeapBytes()
 {
     const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd);
+    return static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd)
+        + static_cast<long long>(ControlObjectHeap::SlabBytes());
 }
 
 void PlaceOurs(TForm1& form, int count)

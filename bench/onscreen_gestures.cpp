@@ -34,7 +34,8 @@
 // round, at 0, 1,000 and 10,000 controls. The controls are placed as a
 // user places them, by dragging each one out on the surface, in
 // formsketch and in the plain program alike; a second plain program makes
-// its buttons all in one go, for the densest layout. Run under
+// its buttons all in one go, for the densest layout, which the drag steps'
+// goals are set against. Run under
 // scripts/xvfb-session.
 //
 //   bench_onscreen_gestures ROUNDS PROGRAM PLAIN
@@ -403,14 +404,19 @@ const std::array<const char*, Sides - 1> PlainOptions { "", "--all-at-once", "--
 const std::array<const char*, Sides> SideNames { "formsketch", "plain Qt, placed one at a time", "plain Qt, densest layout: all made in one go",
     "plain Qt with a dotted focus frame on the control", "plain Qt with a filter on every button" };
 
-// Each figure: a side over another, with a goal or for scale.
+// Each figure: a side over another, with a goal or for scale. The drag
+// steps are held against the layout made in one go, the least a Qt
+// program pays for a step among its children; a placing release, which
+// only a program that places its controls one at a time has to make,
+// against the plain program that places them so.
 struct Comparison {
     int over;
     int under;
-    bool goal;
+    bool goalForSteps;
+    bool goalForPlacing;
 };
-constexpr std::array<Comparison, 5> Comparisons { { { Formsketch, Placed, true }, { Formsketch, AllAtOnce, false },
-    { Placed, AllAtOnce, false }, { WithFocusFrame, Placed, false }, { WithFilter, Placed, false } } };
+constexpr std::array<Comparison, 5> Comparisons { { { Formsketch, AllAtOnce, true, false }, { Formsketch, Placed, false, true },
+    { Placed, AllAtOnce, false, false }, { WithFocusFrame, Placed, false, false }, { WithFilter, Placed, false, false } } };
 
 struct Ratios {
     std::vector<double> latency;
@@ -502,13 +508,14 @@ int main(int argc, char** argv)
                 std::snprintf(where, sizeof where, "On screen: a %s among %s controls", gestureNames[g],
                     count == 10000 ? "10,000" : count == 1000 ? "1,000"
                                                               : "0");
-                const double goal = count == 10000 && gestures[g] != Gesture::Place ? 1.20 : 1.15;
+                const double limit = count == 10000 && gestures[g] != Gesture::Place ? 1.20 : 1.15;
                 for (const Comparison& comparison : Comparisons) {
                     const int over = comparison.over;
                     const int under = comparison.under;
                     // The focus frame is drawn only on a gripped control.
                     if (over == WithFocusFrame && (gestures[g] == Gesture::Band || gestures[g] == Gesture::Place))
                         continue;
+                    const bool goal = gestures[g] == Gesture::Place ? comparison.goalForPlacing : comparison.goalForSteps;
                     const Ratios r = ratios(over, under);
                     const std::string latency = Figure(r.latency, median(over, &Block::latency), median(under, &Block::latency), "ms");
                     const std::string cpu = Figure(r.cpu, median(over, &Block::cpu), median(under, &Block::cpu), "µs");
@@ -516,8 +523,8 @@ int main(int argc, char** argv)
                         { std::tuple { "latency", latency, Quantile(r.latency, 0.5) }, std::tuple { "CPU", cpu, Quantile(r.cpu, 0.5) } }) {
                         std::printf("| %s, %s, %s / %s (median of %d paired rounds) | %s | ", where, what, SideNames[over], SideNames[under],
                             rounds, figure.c_str());
-                        if (comparison.goal)
-                            std::printf("≤ %.2f | %s |\n", goal, value <= goal ? "yes" : "**no**");
+                        if (goal)
+                            std::printf("≤ %.2f | %s |\n", limit, value <= limit ? "yes" : "**no**");
                         else
                             std::printf("for scale | — |\n");
                     }

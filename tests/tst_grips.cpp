@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -57,6 +58,8 @@ private slots:
     void frameIsDrawnOnEveryKind();
     void screenShowsWhatIsPaintedDuringAGesture_data();
     void screenShowsWhatIsPaintedDuringAGesture();
+    void movedControlIsOpaqueUpToItsKindsLimit_data();
+    void movedControlIsOpaqueUpToItsKindsLimit();
     void gestureKeepsTheGrabbedPixelInTheClientArea_data();
     void gestureKeepsTheGrabbedPixelInTheClientArea();
     void escapeRestoresTheBounds();
@@ -291,6 +294,44 @@ void GripsTest::screenShowsWhatIsPaintedDuringAGesture()
     QCOMPARE(during.first, during.second);
     const auto [shownAfter, paintedAfter] = shownAndPainted();
     QCOMPARE(shownAfter, paintedAfter);
+}
+
+void GripsTest::movedControlIsOpaqueUpToItsKindsLimit_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("pastTheLimit");
+    QTest::addColumn<bool>("opaque");
+    for (const ControlKind& kind : ControlKinds) {
+        QTest::addRow("%s moved among as many as its limit", kind.Key) << QByteArray(kind.Key) << QPoint(73, 42) << 0 << true;
+        QTest::addRow("%s moved among one more", kind.Key) << QByteArray(kind.Key) << QPoint(73, 42) << 1 << false;
+        QTest::addRow("%s resized", kind.Key) << QByteArray(kind.Key) << QPoint(120, 61) << -100 << false;
+    }
+}
+
+// Qt looks at every child of the form to carry a moved opaque control's
+// pixels; past the kind's limit that costs more than painting it again.
+// Any object the form holds counts: Qt's walk looks at each.
+void GripsTest::movedControlIsOpaqueUpToItsKindsLimit()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QPoint, to);
+    QFETCH(int, pastTheLimit);
+    QFETCH(bool, opaque);
+    auto form = ShowNewForm1();
+    TControl* control = PlaceControl(*form, key.constData(), Placed);
+    const qsizetype children = control->OpaqueMoveLimit() + pastTheLimit;
+    while (form->children().size() < children)
+        new QObject(form.get());
+    QCOMPARE(form->children().size(), children);
+    std::optional<bool> during;
+
+    const QPoint at = to.x() > 100 ? QPoint(99, 49) : QPoint(50, 25);
+    DriveGesture(*form, control, { at, to, Qt::LeftButton, {}, [&] { during = control->Handle()->testAttribute(Qt::WA_OpaquePaintEvent); } });
+
+    QCOMPARE(during, std::optional(opaque));
+    QVERIFY(!control->Handle()->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(BoundsOf(control) != (TBounds { Placed.left(), Placed.top(), Placed.width(), Placed.height() }));
 }
 
 void GripsTest::gestureKeepsTheGrabbedPixelInTheClientArea_data()

@@ -11,6 +11,10 @@ class TButton : public QPushButton, public TControl {
 public:
     explicit TButton(TComponent* Owner);
 
+    // Painting a button again at a step costs what walking about 2,500
+    // children does.
+    qsizetype OpaqueMoveLimit() const override { return 2500; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -71,6 +71,13 @@ public:
     QWidget* Handle() const { return m_widget; }
     TObject* AsObject() const;
 
+    // Among how many of the widgets Qt looks at to carry a moved opaque
+    // widget's pixels (the children of its parent, and of each ancestor's
+    // parent) a move of this kind still costs less with the control
+    // opaque: where that walk costs what painting the control again at
+    // each step does, as bench/opaque_move.cpp measures it.
+    virtual qsizetype OpaqueMoveLimit() const = 0;
+
     // The surface that focus rectangles drawn on the control stand on,
     // made when first asked for.
     TFocusRectLayer* FocusRectLayer();

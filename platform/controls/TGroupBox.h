@@ -11,6 +11,10 @@ class TGroupBox : public QGroupBox, public TControl {
 public:
     explicit TGroupBox(TComponent* Owner);
 
+    // A group box's frame, painted again at a step, costs what walking
+    // about 6,000 children does.
+    qsizetype OpaqueMoveLimit() const override { return 6000; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -11,4 +11,8 @@
 class TListView : public QListWidget, public TControl {
 public:
     explicit TListView(TComponent* Owner);
+
+    // A list view, its viewport and its scroll bars, painted again at a step,
+    // cost what walking about 4,000 children does.
+    qsizetype OpaqueMoveLimit() const override { return 4000; }
 };

@@ -13,6 +13,10 @@ class TMemo : public QPlainTextEdit, public TControl {
 public:
     explicit TMemo(TComponent* Owner);
 
+    // A memo, its viewport and its scroll bars, painted again at a step, cost
+    // what walking about 5,000 children does.
+    qsizetype OpaqueMoveLimit() const override { return 5000; }
+
     // The longest line a paste or a drop may leave. Qt takes time that grows
     // with the square of a line's length to wrap it, about a second for this
     // one, minutes for ten times as much, and its text layout overflows its

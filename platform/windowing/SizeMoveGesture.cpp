@@ -19,6 +19,37 @@
 
 #include <cmath>
 
+namespace {
+
+// The widgets Qt looks at, at every step of an opaque widget's move, for
+// one that lies over its old or new place.
+qsizetype WalkedForOverlap(const QWidget* widget)
+{
+    qsizetype walked = 0;
+    for (; !widget->isWindow() && widget->parentWidget(); widget = widget->parentWidget())
+        walked += widget->parentWidget()->children().size();
+    return walked;
+}
+
+// A control paints every pixel of its own, background first. Told so
+// while it moves, Qt carries its pixels to the new place instead of
+// painting it again at every step. It is not told for good: Qt cuts every
+// opaque child out of each repaint of their parent, which among thousands
+// of controls costs more than it saves; and a resize paints the control
+// again anyway. Nor is it told among too many others: to carry the pixels
+// Qt first makes sure that nothing lies over the old or the new place,
+// twice a step, by looking at every child of the parent (and of each
+// ancestor's parent). That walk grows with the count, the paint it saves
+// does not; past the kind's limit the walk costs more: about 2,500
+// children for a button, 4,000 to 6,000 for the others
+// (bench/opaque_move.cpp measures both; see docs/performance.md).
+bool CarriedWhileMoved(const TControl& control)
+{
+    return WalkedForOverlap(control.Handle()) <= control.OpaqueMoveLimit();
+}
+
+} // namespace
+
 void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
 {
     if (command == SC_MOVE || command == SC_SIZE) {
@@ -42,14 +73,8 @@ void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
     const TSizingDirection* sizing = gesture.m_command.Sizing;
     if (sizing)
         QGuiApplication::setOverrideCursor(ToQtCursorShape(sizing->Cursor));
-    // A control paints every pixel of its own, background first. Told so
-    // while it moves, Qt carries its pixels to the new place instead of
-    // painting it again at every step. It is not told for good: Qt cuts
-    // every opaque child out of each repaint of their parent, which among
-    // thousands of controls costs more than it saves; and a resize paints
-    // the control again anyway.
     const bool opaqueBefore = window->testAttribute(Qt::WA_OpaquePaintEvent);
-    if (!sizing)
+    if (!sizing && CarriedWhileMoved(*control))
         window->setAttribute(Qt::WA_OpaquePaintEvent);
     qApp->installEventFilter(&gesture);
     gesture.m_loop.exec();
@@ -83,7 +108,7 @@ void TSizeMoveGesture::RunByKeys(TControl* control, bool sizing)
         y = heldOn(false);
     }
     const bool opaqueBefore = window->testAttribute(Qt::WA_OpaquePaintEvent);
-    if (!sizing)
+    if (!sizing && CarriedWhileMoved(*control))
         window->setAttribute(Qt::WA_OpaquePaintEvent);
     AnnounceBounds(window, start);
     const bool kept = TArrowKeyLoop::Run(window, [&](TArrow arrow, int step) {
