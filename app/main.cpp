@@ -28,7 +28,9 @@ int main(int, char**)
     TApplication application(argumentCount, arguments);
     platformStart.reset();
     application.setApplicationName(QString::fromLatin1(programName));
-    QGuiApplication::setDesktopFileName(QStringLiteral("formsketch"));
+    // The desktop file's and the metainfo's id, which Wayland takes as the
+    // window's app_id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.formsketch"));
     application.setWindowIcon(MainIcon());
     return WinMain();
 }

@@ -33,7 +33,7 @@ int main(int, char**)
 #endif
 #if LADDER_STEP >= 2
     application.setApplicationName(QString::fromLatin1(programName));
-    QGuiApplication::setDesktopFileName(QStringLiteral("formsketch"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.formsketch"));
 #endif
 #if LADDER_STEP >= 3
     application.setWindowIcon(MainIcon());

@@ -16,6 +16,35 @@ set(FORMSKETCH_RELEASE_DATE 2026-12-18)
 set(FORMSKETCH_HOMEPAGE "" CACHE STRING "Homepage for the AppStream metainfo and the .deb")
 set(FORMSKETCH_PACKAGE_MAINTAINER "" CACHE STRING "The .deb's maintainer, as \"Name <address>\"")
 
+# Naming a maintainer asks for a package. What cpack runs then, after the
+# whole build, is looked for now, on the PATH as the packager's shell has
+# it, so that a missing one stops the configure instead: dpkg-buildflags
+# (the hardening flags cpack insists on) and dpkg-shlibdeps from dpkg-dev,
+# and file(1), with which CPack tells programs from other files.
+if(FORMSKETCH_PACKAGE_MAINTAINER)
+    set(missing_tools "")
+    set(missing_packages "")
+    foreach(need dpkg-buildflags:dpkg-dev dpkg-shlibdeps:dpkg-dev file:file)
+        string(REPLACE ":" ";" need "${need}")
+        list(GET need 0 tool)
+        list(GET need 1 package)
+        unset(tool_path)
+        find_program(tool_path ${tool} NO_CACHE NO_DEFAULT_PATH PATHS ENV PATH)
+        if(NOT tool_path)
+            list(APPEND missing_tools ${tool})
+            list(APPEND missing_packages ${package})
+        endif()
+    endforeach()
+    if(missing_tools)
+        list(REMOVE_DUPLICATES missing_packages)
+        list(JOIN missing_tools ", " missing_tools)
+        list(JOIN missing_packages " " missing_packages)
+        message(FATAL_ERROR "Packaging needs ${missing_tools}, which are not installed: "
+            "install Debian's ${missing_packages} with `scripts/deps package` (or apt-get install ${missing_packages}) "
+            "and configure again.")
+    endif()
+endif()
+
 install(TARGETS formsketch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # qt_standard_project_setup() gives installed programs an $ORIGIN run path;
 # ours links only system libraries, and Debian frowns on custom search paths.
@@ -39,7 +68,9 @@ if(FORMSKETCH_HOMEPAGE)
 endif()
 configure_file(data/io.github.formsketch.metainfo.xml io.github.formsketch.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/io.github.formsketch.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES data/formsketch.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# One id for the desktop file, the metainfo and the Wayland app_id that
+# app/main.cpp gives Qt.
+install(FILES data/io.github.formsketch.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/formsketch.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 32 48 64 128 256)
     install(FILES data/icons/${size}x${size}/formsketch.png
@@ -68,12 +99,14 @@ if(FORMSKETCH_HOMEPAGE)
 endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# dpkg-shlibdeps cannot see that the Korean captions need these fonts, nor
-# that Qt's own texts are read from Qt's translations in the user's language.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n")
+# dpkg-shlibdeps cannot see that the Korean captions need a font that draws
+# Hangul (without one they are boxes): any of the archive's Korean fonts
+# does, Noto CJK first, as the one the program is drawn and tested with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-nanum | fonts-unfonts-core | fonts-baekmuk")
 # Qt's Wayland plugin: without it a Wayland desktop runs the program
-# through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# through XWayland. Qt's translations show Qt's own texts in the user's
+# language, and Qt's library itself only recommends them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Stripping and the changelog are done on the staged tree by DebStage.cmake,
 # at packaging time, so that a maintainer given to cpack itself

@@ -20,6 +20,7 @@ class DirectionTest : public QObject {
 private slots:
     void initTestCase();
     void radioButtonsReadLeftToRight();
+    void windowIsDrawnAsLeftToRight();
     void placedControlsReadLeftToRight();
     void messageBoxFollowsTheLocale();
     void memoMenuFollowsTheLocale();
@@ -82,6 +83,39 @@ void DirectionTest::radioButtonsReadLeftToRight()
             qPrintable(QStringLiteral("%1: drawing ends at %2, past %3").arg(caption).arg(right).arg(captionEnd)));
         QCOMPARE(button->layoutDirection(), Qt::LeftToRight);
     }
+}
+
+// The window, its strip and a control of each kind, is under the locale's
+// direction, to the pixel, what it is in a left-to-right application: a
+// painter takes the application's direction unless it is given its
+// widget's, and then aligns and lays out text the other way round.
+void DirectionTest::windowIsDrawnAsLeftToRight()
+{
+    const auto grabWindow = [] {
+        auto form = ShowNewForm1();
+        int left = 20;
+        for (const char* key : { "TButton", "TListView", "TMemo", "TGroupBox" }) {
+            PlaceControl(*form, key, QRect(left, 100, 150, 80));
+            left += 160;
+        }
+        return form->grab().toImage();
+    };
+    const QImage mirrored = grabWindow();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const QImage leftToRight = grabWindow();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(mirrored.size(), leftToRight.size());
+    int differing = 0;
+    QRect where;
+    for (int y = 0; y < mirrored.height(); ++y) {
+        for (int x = 0; x < mirrored.width(); ++x) {
+            if (mirrored.pixel(x, y) != leftToRight.pixel(x, y)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, within %2,%3 %4x%5").arg(differing).arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height())));
 }
 
 void DirectionTest::placedControlsReadLeftToRight()

@@ -127,10 +127,14 @@ int ClosingWithManyControls(int& destroyed)
 }
 
 struct ChildResult {
+    // Why no child ran at all, where this machine could not start one.
+    QString startFailure;
     int exitCode = -1;
     QString output;
     QMap<QString, QString> values;
 };
+
+constexpr int ChildTimeoutMs = 240000;
 
 ChildResult RunChild(const QString& which)
 {
@@ -140,10 +144,17 @@ ChildResult RunChild(const QString& which)
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
     ChildResult result;
-    if (!child.waitForFinished(240000)) {
+    if (!child.waitForStarted()) {
+        result.startFailure = child.errorString();
+        return result;
+    }
+    if (!child.waitForFinished(ChildTimeoutMs)) {
+        const bool timedOut = child.error() == QProcess::Timedout;
+        const QString why = child.errorString();
         child.kill();
         child.waitForFinished();
-        result.output = QStringLiteral("(did not finish)");
+        result.output = timedOut ? QStringLiteral("(did not finish in %1 s)").arg(ChildTimeoutMs / 1000)
+                                 : QStringLiteral("(lost: %1)").arg(why);
         return result;
     }
     result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
@@ -158,6 +169,17 @@ ChildResult RunChild(const QString& which)
     }
     return result;
 }
+
+// A machine that cannot start this binary again (a process under user-mode
+// emulation, say) cannot run these cases at all: that is a skip, with
+// QProcess's reason. A child that started and then failed is a failure.
+#define VERIFY_CHILD_ENDED_WELL(child)                                                                                   \
+    do {                                                                                                                 \
+        if (!(child).startFailure.isEmpty())                                                                             \
+            QSKIP(qPrintable(QStringLiteral("no child process could be started: %1").arg((child).startFailure)));        \
+        if ((child).exitCode != 0)                                                                                       \
+            QFAIL(qPrintable(QStringLiteral("the child ended with %1:\n%2").arg((child).exitCode).arg((child).output))); \
+    } while (false)
 
 } // namespace
 
@@ -187,8 +209,7 @@ void tst_entry::failureWhileMainWindowIsMade()
     QFETCH(QString, mainForm);
     const ChildResult child = RunChild(which);
     const auto value = [&](const char* key) { return child.values.value(QString::fromLatin1(key)); };
-    if (child.exitCode != 0)
-        QFAIL(qPrintable(QStringLiteral("the child ended with %1:\n%2").arg(child.exitCode).arg(child.output)));
+    VERIFY_CHILD_ENDED_WELL(child);
     QCOMPARE(value("failed"), QStringLiteral("1"));
     QCOMPARE(value("pending"), QStringLiteral("0"));
     QCOMPARE(value("boxes"), QStringLiteral("1"));
@@ -202,8 +223,7 @@ void tst_entry::closingWithManyControls()
 {
     const ChildResult child = RunChild(QStringLiteral("many-controls"));
     const auto value = [&](const char* key) { return child.values.value(QString::fromLatin1(key)); };
-    if (child.exitCode != 0)
-        QFAIL(qPrintable(QStringLiteral("the child ended with %1:\n%2").arg(child.exitCode).arg(child.output)));
+    VERIFY_CHILD_ENDED_WELL(child);
     QCOMPARE(value("placed"), QString::number(ManyControls));
     QCOMPARE(value("shown"), QStringLiteral("1"));
     QCOMPARE(value("returned"), QStringLiteral("0"));

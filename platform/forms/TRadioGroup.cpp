@@ -122,6 +122,10 @@ QRect TRadioGroup::CaptionRect() const
 void TRadioGroup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // A painter starts with the application's direction, not its widget's:
+    // under a right-to-left locale it would align and lay out the caption
+    // from the right, while the group reads left to right.
+    painter.setLayoutDirection(layoutDirection());
     const QRect caption = CaptionRect();
     // The frame's top line runs through the middle of the caption, which
     // stands in a gap of it.

@@ -7,7 +7,9 @@
 # button must open one more toplevel, the message titled "formsketch",
 # which Return takes away again; and when the compositor asks the program
 # to close, the way it does for a click on a window's close button, the
-# program must end by itself with status 0.
+# program must end by itself with status 0. Its toplevel's app_id must be
+# the id of the desktop file in data/ (or FORMSKETCH_E2E_APP_ID, for a
+# packaged program), by which desktops match the window to its launcher.
 #
 #   tests/e2e/wayland.sh PATH/TO/formsketch
 #
@@ -140,17 +142,20 @@ export SWAYSOCK=$ipc
 echo "e2e: $(sway --version), pid $sway_pid, listening on $socket"
 
 # Prints "PID VISIBLE X Y W H" for each window in sway's tree titled $1,
-# its place on sway's output.
-windows_titled() { # title
+# its place on sway's output; with $2 = app_id, "PID APP_ID" instead.
+windows_titled() { # title [app_id]
     swaymsg -r -t get_tree | python3 -c '
 import json, sys
 def walk(node):
     if node.get("pid") and node.get("name") == sys.argv[1]:
         r = node["rect"]
-        print(node["pid"], str(node.get("visible")).lower(), r["x"], r["y"], r["width"], r["height"])
+        if sys.argv[2:] == ["app_id"]:
+            print(node["pid"], node.get("app_id"))
+        else:
+            print(node["pid"], str(node.get("visible")).lower(), r["x"], r["y"], r["width"], r["height"])
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
-walk(json.load(sys.stdin))' "$1"
+walk(json.load(sys.stdin))' "$@"
 }
 
 # Waits up to 10 s until windows_titled $1 prints $2 lines; prints them.
@@ -199,6 +204,13 @@ if [[ $shown != "$app_pid true "* || $(grep -c . <<<"$shown") != 1 ]]; then
     exit 1
 fi
 echo "e2e: ok   sway shows the program's window titled Form1 at ${shown#"$app_pid true "}"
+want_app_id=${FORMSKETCH_E2E_APP_ID:-$(basename -s .desktop "$root"/data/*.desktop)}
+app_id=$(windows_titled Form1 app_id)
+if [[ $app_id == "$app_pid $want_app_id" ]]; then
+    echo "e2e: ok   its app_id is $want_app_id, the desktop file's id"
+else
+    fail "want the app_id $want_app_id, the desktop file's id; sway has: $app_id"
+fi
 sleep 0.5
 
 # --- Use mode: the message, a toplevel of its own ---------------------------

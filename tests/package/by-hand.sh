@@ -6,8 +6,11 @@
 # written, in a fresh copy of the source tree (its tracked files and any new
 # ones not ignored, as a clean clone would have them), with DESTDIR pointing
 # the install into a staging folder. Then checks that the install holds the
-# same files as the package, and that the program was built hardened. The
-# copy is removed afterwards (kept, and printed, on failure).
+# same files as the package, and that the program was built hardened.
+# First, the packaging block runs in a copy of its own where what it needs
+# from dpkg-dev and file is not on the PATH, and must stop at the configure,
+# naming both packages, before anything is built. The copies are removed
+# afterwards (kept, and printed, on failure).
 #
 #   tests/package/by-hand.sh
 set -euo pipefail
@@ -57,13 +60,62 @@ if ((${#blocks[@]} < 2)); then
     exit 1
 fi
 
+# Copies the tree into folder $1.
+copy_tree() { # folder
+    mkdir "$1"
+    # Listed files deleted but not yet committed are left out.
+    git -C "$src" ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do
+            if [[ -e $src/$file ]]; then printf '%s\0' "$file"; fi
+        done | tar -C "$src" --null --files-from=- -cf - | tar -C "$1" -xf -
+}
+
+# --- the packaging block where its packages are missing ---------------------
+
+packaging=
+for block in "${blocks[@]}"; do
+    [[ $block == *cpack* ]] && packaging=$block
+done
+if [[ -z $packaging ]]; then
+    fail "docs/building.md has no block that runs cpack"
+    exit 1
+fi
+# A PATH with everything the one here has but dpkg-dev's two programs and
+# file: what a machine without those packages finds.
+hidden="$work/path-without-dpkg-dev-and-file"
+mkdir "$hidden"
+IFS=: read -r -a path_folders <<<"$PATH"
+for folder in "${path_folders[@]}"; do
+    for program in "$folder"/*; do
+        name=${program##*/}
+        case $name in
+            dpkg-buildflags | dpkg-shlibdeps | file) continue ;;
+        esac
+        [[ -x $program && ! -e $hidden/$name ]] && ln -s "$program" "$hidden/$name"
+    done
+done
+copy_tree "$work/missing"
+begun=$SECONDS
+status=0
+(cd "$work/missing" && PATH=$hidden bash -euo pipefail -c "$packaging") >"$work/missing.log" 2>&1 || status=$?
+# CMake wraps its messages wherever it likes.
+said=$(tr -s '\n ' '  ' <"$work/missing.log")
+if ((status == 0)); then
+    fail "the packaging block went through without dpkg-buildflags, dpkg-shlibdeps and file"
+elif [[ $said != *"Configuring incomplete"* || $said != *"needs dpkg-buildflags, dpkg-shlibdeps, file, which"* ||
+    $said != *"install Debian's dpkg-dev file with"* ]]; then
+    sed 's/^/    /' "$work/missing.log" >&2
+    fail "without dpkg-dev's programs and file the packaging block failed, but not at the configure naming both"
+elif grep -q 'Building CXX' "$work/missing.log" || [[ -e $work/missing/build/formsketch ]]; then
+    fail "without dpkg-dev's programs and file the packaging block built the program before it stopped"
+else
+    ok "without dpkg-dev's programs and file the packaging block stops at the configure after $((SECONDS - begun)) s, naming dpkg-dev and file, before building"
+fi
+
+# --- the blocks as written ----------------------------------------------------
+
 copy="$work/formsketch"
-mkdir "$copy"
-# Listed files deleted but not yet committed are left out.
-git -C "$src" ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' file; do
-        if [[ -e $src/$file ]]; then printf '%s\0' "$file"; fi
-    done | tar -C "$src" --null --files-from=- -cf - | tar -C "$copy" -xf -
+copy_tree "$copy"
 
 export DESTDIR="$work/stage"
 for block in "${blocks[@]}"; do

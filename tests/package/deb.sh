@@ -104,11 +104,22 @@ echo "deb: Depends: $depends"
 [[ $(field Section) == devel ]] || fail "Section is \"$(field Section)\", want devel"
 [[ $(field Maintainer) == "$maintainer" ]] ||
     fail "Maintainer is \"$(field Maintainer)\", want \"$maintainer\""
-# Two packages named outright (the fonts and Qt's translations).
 depends_names=$(sed 's/([^)]*)//g; s/ //g; s/[,|]/\n/g' <<<"$depends")
-for need in fonts-noto-cjk qt6-translations-l10n; do
-    grep -Fxq "$need" <<<"$depends_names" || fail "Depends does not name $need"
+# A font that draws Hangul, as alternatives among the archive's Korean
+# fonts: Noto CJK first, any other already installed will do. Each must be
+# a package this release of Debian has.
+korean_fonts="fonts-noto-cjk | fonts-nanum | fonts-unfonts-core | fonts-baekmuk"
+if grep -Fxq "$korean_fonts" <<<"${depends//, /$'\n'}"; then
+    ok "Depends asks for one Korean font: $korean_fonts"
+else
+    fail "Depends has no \"$korean_fonts\": $depends"
+fi
+for font in ${korean_fonts//|/}; do
+    [[ -n $(apt-cache show --no-all-versions "$font" 2>/dev/null) ]] ||
+        fail "Depends names $font, which apt does not know"
 done
+grep -Fxq qt6-translations-l10n <<<"$depends_names" &&
+    fail "Depends names qt6-translations-l10n, which Qt's own library only recommends"
 
 # A build that took no hardening flags without being told to (configured
 # before dpkg-dev was there, say) is refused, not packaged as it is.
@@ -135,8 +146,8 @@ if [[ -z $bad_modes ]]; then
 else
     fail "built under umask 0002, the package holds other modes than the archive's:"$'\n'"$bad_modes"
 fi
-[[ $(field Recommends) == qt6-wayland ]] ||
-    fail "Recommends is \"$(field Recommends)\", want qt6-wayland, the platform plugin a Wayland desktop needs"
+[[ $(field Recommends) == "qt6-wayland, qt6-translations-l10n" ]] ||
+    fail "Recommends is \"$(field Recommends)\", want qt6-wayland, the platform plugin a Wayland desktop needs, and qt6-translations-l10n, Qt's texts in the user's language"
 
 # --- apt could install it -------------------------------------------------------
 
@@ -203,7 +214,7 @@ while read -r path kind; do
     fi
 done <<'TABLE'
 usr/bin/formsketch                                    ELF*executable*
-usr/share/applications/formsketch.desktop             *text*
+usr/share/applications/io.github.formsketch.desktop   *text*
 usr/share/metainfo/io.github.formsketch.metainfo.xml  XML*document*
 usr/share/man/man1/formsketch.1.gz                    gzip compressed data*
 usr/share/doc/formsketch/copyright                    *text*
@@ -217,7 +228,10 @@ usr/share/icons/hicolor/128x128/apps/formsketch.png   PNG image data, 128 x 128,
 usr/share/icons/hicolor/256x256/apps/formsketch.png   PNG image data, 256 x 256,*
 TABLE
 
-desktop="$root/usr/share/applications/formsketch.desktop"
+# One id for the desktop file, the metainfo and, checked on Wayland below,
+# the app_id of the program's windows.
+app_id=io.github.formsketch
+desktop="$root/usr/share/applications/$app_id.desktop"
 metainfo="$root/usr/share/metainfo/io.github.formsketch.metainfo.xml"
 man="$root/usr/share/man/man1/formsketch.1.gz"
 
@@ -239,6 +253,7 @@ Exec=formsketch
 Icon=formsketch
 Type=Application
 StartupWMClass=formsketch
+StartupNotify=true
 EOF
     # A Korean desktop, the language of the program's own texts, lists it
     # in Korean.
@@ -279,8 +294,9 @@ if [[ -f $metainfo ]]; then
     for tag in name summary; do
         grep -q "<$tag xml:lang=\"ko\">[^<]" "$metainfo" || fail "the metainfo has no Korean $tag"
     done
-    grep -q '<launchable type="desktop-id">formsketch.desktop</launchable>' "$metainfo" ||
-        fail "the metainfo does not launch formsketch.desktop"
+    grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $app_id.desktop"
     grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\"/>" "$metainfo" ||
         fail "the metainfo has no dated release of version $version"
 fi
@@ -397,7 +413,7 @@ props=$(xprop -id "$wid" -notype _NET_WM_PID WM_CLASS)
 [[ $props == *"_NET_WM_PID = $app_pid"* ]] ||
     fail "window $wid does not belong to the unpacked program (pid $app_pid): $props"
 [[ $props == *'WM_CLASS = "formsketch", "formsketch"'* ]] ||
-    fail "the window's WM_CLASS does not match formsketch.desktop: $props"
+    fail "the window's WM_CLASS does not match $app_id.desktop: $props"
 
 before=$failures
 close_and_expect_exit
@@ -405,6 +421,14 @@ if ((failures == before)); then
     ok "the unpacked program exited with status 0 once its window closed"
 else
     sed 's/^/    /' "$work/app.log" >&2
+fi
+
+# The same program as a Wayland client: its windows' app_id is the id.
+if FORMSKETCH_E2E_APP_ID=$app_id "$here/../e2e/wayland.sh" "$exe" >"$work/wayland.log" 2>&1; then
+    ok "on Wayland the unpacked program's windows have the app_id $app_id"
+else
+    sed 's/^/    /' "$work/wayland.log" >&2
+    fail "the unpacked program on Wayland: tests/e2e/wayland.sh failed"
 fi
 
 if ((failures)); then
