@@ -6,6 +6,7 @@
 #include "platform/controls/CursorShape.h"
 #include "platform/controls/InnerWidgets.h"
 #include "platform/kernel/AccessibleBounds.h"
+#include "platform/kernel/ClientExtent.h"
 #include "platform/kernel/TComponent.h"
 #include "platform/logic/Saturate.h"
 #include "platform/logic/ShownSpan.h"
@@ -89,8 +90,8 @@ void TControl::UpdateShownGeometry()
     const QWidget* parent = Parent();
     if (!parent)
         return;
-    const TSpan x = ShownSpan(m_left, m_width, parent->width());
-    const TSpan y = ShownSpan(m_top, m_height, parent->height());
+    const TSpan x = ShownSpan(m_left, m_width, ClientWidthOf(*parent));
+    const TSpan y = ShownSpan(m_top, m_height, ClientHeightOf(*parent));
     m_shownOffsetX = x.Start - m_left;
     m_shownOffsetY = y.Start - m_top;
     m_widget->setGeometry(int(x.Start), int(y.Start), int(x.Extent), int(y.Extent));

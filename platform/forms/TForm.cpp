@@ -4,6 +4,7 @@
 
 #include "platform/controls/TControl.h"
 #include "platform/kernel/AccessibleRole.h"
+#include "platform/kernel/ClientExtent.h"
 #include "platform/kernel/KeyInput.h"
 #include "platform/kernel/MouseInput.h"
 #include "platform/logic/ClientInsideFrame.h"
@@ -57,6 +58,16 @@ TForm::TForm(TApplication*)
 TForm::~TForm()
 {
     DestroyComponents();
+}
+
+int TForm::ClientWidth() const
+{
+    return ClientWidthOf(*this);
+}
+
+int TForm::ClientHeight() const
+{
+    return ClientHeightOf(*this);
 }
 
 void TForm::DoCreate()

@@ -31,8 +31,8 @@ public:
     // The widget of the form that has the keyboard focus, or had it last.
     QWidget* ActiveControl() const { return focusWidget(); }
 
-    int ClientWidth() const { return width(); }
-    int ClientHeight() const { return height(); }
+    int ClientWidth() const;
+    int ClientHeight() const;
     TCanvas* Canvas() { return &m_canvas; }
     TFocusRectLayer* FocusRectLayer() { return &m_focusRects; }
 

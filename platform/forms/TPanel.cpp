@@ -3,6 +3,7 @@
 #include "platform/forms/TPanel.h"
 
 #include "platform/kernel/AccessibleRole.h"
+#include "platform/kernel/ClientExtent.h"
 #include "platform/painting/OpaqueBackground.h"
 
 #include <QEvent>
@@ -31,7 +32,7 @@ void TPanel::FollowParent()
 {
     QWidget* parent = parentWidget();
     if (m_align == alTop && parent)
-        setGeometry(0, 0, parent->width(), height());
+        setGeometry(0, 0, ClientWidthOf(*parent), height());
 }
 
 bool TPanel::eventFilter(QObject* watched, QEvent* event)
