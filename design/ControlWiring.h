@@ -13,5 +13,6 @@ struct ControlKind;
 // the three grip handlers, a place in the Tab order for the keys that
 // move and size it, and no click handler; in Use mode no mouse handlers,
 // the focus as Qt gives it, the message on click for a kind that answers
-// clicks, and the default pointer. Placement and the mode switch both wire through here.
+// clicks, and the default pointer. Placement and the mode switch both
+// wire through here.
 void WireForMode(TForm1& form, TControl* Control, const ControlKind& kind, DesignMode mode);

@@ -54,25 +54,25 @@ TObject* TControl::AsObject() const
 void TControl::SetLeft(int value)
 {
     m_left = value;
-    UpdateShownGeometry();
+    BoundsChanged();
 }
 
 void TControl::SetTop(int value)
 {
     m_top = value;
-    UpdateShownGeometry();
+    BoundsChanged();
 }
 
 void TControl::SetWidth(int value)
 {
     m_width = value;
-    UpdateShownGeometry();
+    BoundsChanged();
 }
 
 void TControl::SetHeight(int value)
 {
     m_height = value;
-    UpdateShownGeometry();
+    BoundsChanged();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -81,7 +81,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     m_top = top;
     m_width = width;
     m_height = height;
-    UpdateShownGeometry();
+    BoundsChanged();
 }
 
 void TControl::UpdateShownGeometry()
@@ -95,6 +95,11 @@ void TControl::UpdateShownGeometry()
     m_shownOffsetX = x.Start - m_left;
     m_shownOffsetY = y.Start - m_top;
     m_widget->setGeometry(int(x.Start), int(y.Start), int(x.Extent), int(y.Extent));
+}
+
+void TControl::BoundsChanged()
+{
+    UpdateShownGeometry();
     DescribeBounds(m_widget, TBounds { m_left, m_top, m_width, m_height });
 }
 

@@ -104,6 +104,10 @@ private:
     // through this door.
     friend struct TControlInspector;
 
+    // Shown anew and told to a screen reader; a parent's resize only shows
+    // it anew, the bounds being the same.
+    void BoundsChanged();
+
     QWidget* m_widget;
     // The members after it lie in its tail padding, which keeps every kind
     // of control within a slab block.

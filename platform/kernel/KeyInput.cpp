@@ -8,6 +8,15 @@
 
 #include <functional>
 
+TShiftState ToShiftState(Qt::KeyboardModifiers modifiers)
+{
+    TShiftState state;
+    state.setFlag(ssShift, modifiers.testFlag(Qt::ShiftModifier));
+    state.setFlag(ssAlt, modifiers.testFlag(Qt::AltModifier));
+    state.setFlag(ssCtrl, modifiers.testFlag(Qt::ControlModifier));
+    return state;
+}
+
 WORD ToVirtualKey(const QKeyEvent& event)
 {
     switch (event.key()) {
@@ -27,11 +36,6 @@ bool CallKeySlot(const QKeyEvent& event, TObject* sender, const TKeyEvent& onKey
     WORD key = ToVirtualKey(event);
     if (!onKeyDown || key == 0)
         return false;
-    TShiftState shift;
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    shift.setFlag(ssShift, modifiers.testFlag(Qt::ShiftModifier));
-    shift.setFlag(ssAlt, modifiers.testFlag(Qt::AltModifier));
-    shift.setFlag(ssCtrl, modifiers.testFlag(Qt::ControlModifier));
-    CallSlot(onKeyDown, sender, std::ref(key), shift);
+    CallSlot(onKeyDown, sender, std::ref(key), ToShiftState(event.modifiers()));
     return key == 0;
 }

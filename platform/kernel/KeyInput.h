@@ -5,7 +5,12 @@
 #include "platform/kernel/TEvent.h"
 #include "platform/kernel/Types.h"
 
+#include <Qt>
+
 class QKeyEvent;
+
+// The modifier keys held, as the keys' part of a shift state.
+TShiftState ToShiftState(Qt::KeyboardModifiers modifiers);
 
 // The virtual-key code of the key pressed, for the keys the program has a
 // use for; 0 for every other key.

@@ -3,6 +3,7 @@
 #include "platform/kernel/MouseInput.h"
 
 #include "platform/kernel/CallSlot.h"
+#include "platform/kernel/KeyInput.h"
 #include "platform/logic/Saturate.h"
 
 #include <QMouseEvent>
@@ -25,11 +26,7 @@ TMouseButton ToMouseButton(Qt::MouseButton button)
 
 TShiftState ToShiftState(const QMouseEvent& event)
 {
-    TShiftState state;
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    state.setFlag(ssShift, modifiers.testFlag(Qt::ShiftModifier));
-    state.setFlag(ssAlt, modifiers.testFlag(Qt::AltModifier));
-    state.setFlag(ssCtrl, modifiers.testFlag(Qt::ControlModifier));
+    TShiftState state = ToShiftState(event.modifiers());
     const Qt::MouseButtons buttons = event.buttons();
     state.setFlag(ssLeft, buttons.testFlag(Qt::LeftButton));
     state.setFlag(ssRight, buttons.testFlag(Qt::RightButton));

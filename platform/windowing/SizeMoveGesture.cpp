@@ -44,10 +44,28 @@ qsizetype WalkedForOverlap(const QWidget* widget)
 // does not; past the kind's limit the walk costs more: about 2,500
 // children for a button, 4,000 to 6,000 for the others
 // (bench/opaque_move.cpp measures both; see docs/performance.md).
-bool CarriedWhileMoved(const TControl& control)
-{
-    return WalkedForOverlap(control.Handle()) <= control.OpaqueMoveLimit();
-}
+class TCarriedWhileMoved {
+public:
+    TCarriedWhileMoved(const TControl& control, bool moving)
+        : m_window(control.Handle())
+        , m_opaqueBefore(m_window->testAttribute(Qt::WA_OpaquePaintEvent))
+    {
+        if (moving && WalkedForOverlap(m_window) <= control.OpaqueMoveLimit())
+            m_window->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    TCarriedWhileMoved(const TCarriedWhileMoved&) = delete;
+    TCarriedWhileMoved& operator=(const TCarriedWhileMoved&) = delete;
+    // As it was, if the control is still there.
+    ~TCarriedWhileMoved()
+    {
+        if (m_window)
+            m_window->setAttribute(Qt::WA_OpaquePaintEvent, m_opaqueBefore);
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    bool m_opaqueBefore;
+};
 
 } // namespace
 
@@ -74,16 +92,12 @@ void TSizeMoveGesture::Run(QWidget* window, std::uint32_t command)
     const TSizingDirection* sizing = gesture.m_command.Sizing;
     if (sizing)
         QGuiApplication::setOverrideCursor(ToQtCursorShape(sizing->Cursor));
-    const bool opaqueBefore = window->testAttribute(Qt::WA_OpaquePaintEvent);
-    if (!sizing && CarriedWhileMoved(*control))
-        window->setAttribute(Qt::WA_OpaquePaintEvent);
+    const TCarriedWhileMoved carried(*control, !sizing);
     qApp->installEventFilter(&gesture);
     gesture.m_loop.exec();
     qApp->removeEventFilter(&gesture);
     if (sizing)
         QGuiApplication::restoreOverrideCursor();
-    else if (gesture.m_window)
-        gesture.m_window->setAttribute(Qt::WA_OpaquePaintEvent, opaqueBefore);
     TDeferredInput::Instance().GestureReturned();
 }
 
@@ -108,9 +122,7 @@ void TSizeMoveGesture::RunByKeys(TControl* control, bool sizing)
         x = heldOn(true);
         y = heldOn(false);
     }
-    const bool opaqueBefore = window->testAttribute(Qt::WA_OpaquePaintEvent);
-    if (!sizing && CarriedWhileMoved(*control))
-        window->setAttribute(Qt::WA_OpaquePaintEvent);
+    const TCarriedWhileMoved carried(*control, !sizing);
     AnnounceBounds(window, start);
     const bool kept = TArrowKeyLoop::Run(window, [&](TArrow arrow, int step) {
         if (!window)
@@ -124,11 +136,7 @@ void TSizeMoveGesture::RunByKeys(TControl* control, bool sizing)
         control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
         AnnounceBounds(window, bounds);
     });
-    if (!window)
-        return;
-    if (!sizing)
-        window->setAttribute(Qt::WA_OpaquePaintEvent, opaqueBefore);
-    if (!kept) {
+    if (!kept && window) {
         control->SetBounds(start.Left, start.Top, start.Width, start.Height);
         AnnounceBounds(window, start);
     }
