@@ -4,6 +4,8 @@
 
 #include "app/Form1Layout.h"
 #include "app/MainIcon.h"
+#include "platform/kernel/ScreenReader.h"
+#include "platform/logic/ScreenReaderText.h"
 
 TForm1* Form1 = nullptr;
 
@@ -32,6 +34,10 @@ TForm1::TForm1(TApplication* Owner)
     Rdo_Memo = components.Get<TRadioButton>("Rdo_Memo");
     Rdg_Mode = components.Get<TRadioGroup>("Rdg_Mode");
     Rdo_Groupbox = components.Get<TRadioButton>("Rdo_Groupbox");
+    // A screen reader reads it out on landing there, which is where a
+    // keyboard user needs to learn that F6 draws.
+    for (TRadioButton* item : { Rdo_Button, Rdo_ListView, Rdo_Memo, Rdo_Groupbox })
+        Describe(item, PaletteItemDescription());
 
     OnCreate = TNotifyEvent(this, &TForm1::FormCreate);
     OnMouseDown = TMouseEvent(this, &TForm1::FormMouseDown);

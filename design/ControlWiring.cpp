@@ -14,6 +14,8 @@ void WireForMode(TForm1& form, TControl* Control, const ControlKind& kind, Desig
         Control->OnMouseMove = TMouseMoveEvent();
         Control->OnMouseUp = TMouseEvent();
         Control->SetReachableByTab(false);
+        // Its design bounds are noise to someone using the form.
+        Control->SetDescribed(TControl::TDescribed::Nothing);
         if (kind.AnswersClick)
             Control->OnClick = TNotifyEvent(&form, &TForm1::ButtonClick);
         // Hovering in Edit mode leaves a sizing shape behind; nothing else
@@ -26,6 +28,7 @@ void WireForMode(TForm1& form, TControl* Control, const ControlKind& kind, Desig
     Control->OnMouseUp = TMouseEvent(&form, &TForm1::ControlMouseUp);
     // Every kind is moved and sized from the keyboard, a group box too.
     Control->SetReachableByTab(true);
+    Control->SetDescribed(TControl::TDescribed::BoundsAndKeys);
     if (kind.AnswersClick)
         Control->OnClick = TNotifyEvent();
 }

@@ -5,9 +5,10 @@
 #include "design/ControlKind.h"
 #include "design/PlacementState.h"
 #include "platform/controls/TControl.h"
-#include "platform/kernel/AccessibleBounds.h"
+#include "platform/kernel/ScreenReader.h"
 #include "platform/logic/KeyboardTravel.h"
 #include "platform/logic/Saturate.h"
+#include "platform/logic/ScreenReaderText.h"
 #include "platform/windowing/ArrowKeyLoop.h"
 #include "platform/windowing/WindowServices.h"
 
@@ -47,7 +48,7 @@ int At(const TKeyAxis& axis)
 void Show(TForm1& form, const TKeyAxis& x, const TKeyAxis& y)
 {
     MovePointer(&form, TPoint { At(x), At(y) });
-    AnnounceBounds(&form, BandBounds());
+    DescribeAloud(&form, BoundsText(BandBounds()));
 }
 
 } // namespace
@@ -81,7 +82,9 @@ void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
     TKeyAxis x(0, 0, ClientWidth() - 1);
     TKeyAxis y(stripBottom, stripBottom, ClientHeight() - 1);
     FormMouseDown(this, mbLeft, TShiftState(), At(x), At(y));
-    Show(*this, x, y);
+    MovePointer(this, TPoint { At(x), At(y) });
+    Describe(this, BoundsText(BandBounds()));
+    Say(this, BandBegunText(item->Caption().toStdString(), BandBounds()));
     // Made when the anchor is fixed: the corner starts there.
     std::optional<TKeyAxis> right;
     std::optional<TKeyAxis> bottom;
@@ -104,11 +107,23 @@ void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
                 return true;
             right.emplace(StartPoint.x, 0, ClientWidth() - 1);
             bottom.emplace(StartPoint.y, 0, ClientHeight() - 1);
+            Say(this, AnchorFixedText(BandBounds()));
             return false;
         });
-    ClearBoundsDescription(this);
-    if (placed)
-        FormMouseUp(this, mbLeft, TShiftState(), At(*right), At(*bottom));
-    else
+    ClearDescription(this);
+    if (!placed) {
         Canvas()->DrawFocusRect(FocusRect);
+        Say(this, BandGivenUpText());
+        return;
+    }
+    const int placedBefore = ControlList->Count();
+    FormMouseUp(this, mbLeft, TShiftState(), At(*right), At(*bottom));
+    // The focus stays on the palette item, ready for the next band, as it
+    // does when the mouse places; the new control is said instead.
+    if (ControlList->Count() > placedBefore) {
+        const auto* Control = dynamic_cast<const TControl*>(ControlList->Objects(ControlList->Count() - 1));
+        Say(this,
+            PlacedText(Control->Handle()->accessibleName().toStdString(),
+                TBounds { Control->Left(), Control->Top(), Control->Width(), Control->Height() }));
+    }
 }

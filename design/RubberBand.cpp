@@ -7,6 +7,7 @@
 #include "design/PlacementState.h"
 #include "platform/controls/TControl.h"
 #include "platform/logic/Saturate.h"
+#include "platform/logic/ScreenReaderText.h"
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
@@ -41,8 +42,7 @@ void TForm1::FormMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
     Control->SetHeight(SaturatingDifference(Y, StartPoint.y));
     Control->SetParent(this);
     WireForMode(*this, Control, *kind, dmEdit);
-    // "Memo 3": the kind as the palette says it, and which control this is.
-    Control->SetAccessibleName(
-        (this->*kind->PaletteButton)->Caption() + QLatin1Char(' ') + QString::number(ControlList->Count() + 1));
+    Control->SetAccessibleName(QString::fromStdString(
+        ControlName((this->*kind->PaletteButton)->Caption().toStdString(), ControlList->Count() + 1)));
     ControlList->AddObject(kind->Key, Control->AsObject());
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 
-#include "platform/logic/BoundsText.h"
+#include "platform/logic/ScreenReaderText.h"
 
 #include <QAccessible>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

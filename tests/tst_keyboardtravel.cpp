@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
-#include "platform/logic/BoundsText.h"
 #include "platform/logic/KeyboardTravel.h"
+#include "platform/logic/ScreenReaderText.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,11 @@
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/CursorShape.h"
 #include "platform/controls/InnerWidgets.h"
-#include "platform/kernel/AccessibleBounds.h"
 #include "platform/kernel/ClientExtent.h"
+#include "platform/kernel/ScreenReader.h"
 #include "platform/kernel/TComponent.h"
 #include "platform/logic/Saturate.h"
+#include "platform/logic/ScreenReaderText.h"
 #include "platform/logic/ShownSpan.h"
 
 #include <QWidget>
@@ -100,7 +101,29 @@ void TControl::UpdateShownGeometry()
 void TControl::BoundsChanged()
 {
     UpdateShownGeometry();
-    DescribeBounds(m_widget, TBounds { m_left, m_top, m_width, m_height });
+    Describe();
+}
+
+void TControl::Describe()
+{
+    const TBounds bounds { m_left, m_top, m_width, m_height };
+    switch (m_described) {
+    case TDescribed::Nothing:
+        ClearDescription(m_widget);
+        break;
+    case TDescribed::Bounds:
+        ::Describe(m_widget, BoundsText(bounds));
+        break;
+    case TDescribed::BoundsAndKeys:
+        ::Describe(m_widget, PlacedControlDescription(bounds));
+        break;
+    }
+}
+
+void TControl::SetDescribed(TDescribed described)
+{
+    m_described = described;
+    Describe();
 }
 
 void TControl::SetAccessibleName(const QString& name)

@@ -46,8 +46,17 @@ public:
     void SetBounds(int left, int top, int width, int height);
 
     // What a screen reader calls the control; its bounds it is told of
-    // whenever they change.
+    // whenever they change, in the description, as `SetDescribed` says.
     void SetAccessibleName(const QString& name);
+    enum class TDescribed : std::uint8_t {
+        // As any control is, to someone using the form.
+        Nothing,
+        // While a gesture from the keys changes them: each step says them.
+        Bounds,
+        // Being designed: the keys that move and size it follow.
+        BoundsAndKeys
+    };
+    void SetDescribed(TDescribed described);
     // Reached by Tab whatever its kind: Qt gives a group box no keyboard
     // focus of its own. Unset, it takes the focus as Qt gives it.
     void SetReachableByTab(bool reachable);
@@ -107,6 +116,7 @@ private:
     // Shown anew and told to a screen reader; a parent's resize only shows
     // it anew, the bounds being the same.
     void BoundsChanged();
+    void Describe();
 
     QWidget* m_widget;
     // The members after it lie in its tail padding, which keeps every kind
@@ -116,6 +126,7 @@ private:
     bool m_parented = false;
     // Qt's focus policy of the kind; a byte keeps the control in its block.
     std::uint8_t m_ownFocusPolicy;
+    TDescribed m_described = TDescribed::BoundsAndKeys;
     TCursor m_cursor = crDefault;
     int m_left = 0;
     int m_top = 0;

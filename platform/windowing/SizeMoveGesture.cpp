@@ -4,11 +4,12 @@
 
 #include "platform/controls/CursorShape.h"
 #include "platform/controls/TControl.h"
-#include "platform/kernel/AccessibleBounds.h"
 #include "platform/kernel/ClientExtent.h"
 #include "platform/kernel/MouseInput.h"
+#include "platform/kernel/ScreenReader.h"
 #include "platform/logic/KeyboardTravel.h"
 #include "platform/logic/PointerConfinement.h"
+#include "platform/logic/ScreenReaderText.h"
 #include "platform/windowing/ArrowKeyLoop.h"
 #include "platform/windowing/DeferredInput.h"
 #include "platform/windowing/InputLoss.h"
@@ -123,23 +124,37 @@ void TSizeMoveGesture::RunByKeys(TControl* control, bool sizing)
         y = heldOn(false);
     }
     const TCarriedWhileMoved carried(*control, !sizing);
-    AnnounceBounds(window, start);
+    const std::string name = window->accessibleName().toStdString();
+    const TKeyGesture gesture = sizing ? TKeyGesture::Size : TKeyGesture::Move;
+    // Each step is said as its bounds alone; the keys are said once, here.
+    control->SetDescribed(TControl::TDescribed::Bounds);
+    Say(window, GestureBegunText(gesture, name, start));
     const bool kept = TArrowKeyLoop::Run(window, [&](TArrow arrow, int step) {
         if (!window)
             return;
         std::optional<TKeyAxis>& axis = IsHorizontal(arrow) ? x : y;
-        if (sizing && PickEdge(edges, arrow))
+        if (sizing && PickEdge(edges, arrow)) {
             axis = heldOn(IsHorizontal(arrow));
-        else
-            axis->Step(std::int64_t { SignOf(arrow) } * step);
+            Say(window, EdgePickedText(IsHorizontal(arrow), SignOf(arrow)));
+            return;
+        }
+        axis->Step(std::int64_t { SignOf(arrow) } * step);
         const TBounds bounds = DraggedBounds(start, edges, x ? x->Travel() : 0, y ? y->Travel() : 0);
+        const std::string before = window->accessibleDescription().toStdString();
         control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-        AnnounceBounds(window, bounds);
+        if (!HeardDescriptionChange(window, before))
+            Say(window, BoundsText(bounds));
     });
-    if (!kept && window) {
+    if (!window)
+        return;
+    control->SetDescribed(TControl::TDescribed::BoundsAndKeys);
+    if (!kept) {
         control->SetBounds(start.Left, start.Top, start.Width, start.Height);
-        AnnounceBounds(window, start);
+        Say(window, PutBackText(name, start));
+        return;
     }
+    Say(window,
+        GestureEndedText(gesture, name, TBounds { control->Left(), control->Top(), control->Width(), control->Height() }));
 }
 
 TSizeMoveGesture::TSizeMoveGesture(TControl* control, TSizeMoveCommand command, Qt::MouseButtons buttons)

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#include "platform/kernel/ScreenReader.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#else
+#include "platform/kernel/AccessibleRole.h"
+#endif
+
+namespace {
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+constexpr const char* NotificationName = "formsketch_spoken_notification";
+
+// Before Qt 6.8 a notification coming into view is the one thing a reader
+// speaks unasked without the focus moving: shown anew for each text, it
+// is said with its name. It has no extent and takes no input.
+class TSpokenNotification : public QWidget {
+public:
+    explicit TSpokenNotification(QWidget* window)
+        : QWidget(window)
+    {
+        setObjectName(QLatin1StringView(NotificationName));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
+TSpokenNotification* NotificationOf(QWidget* window)
+{
+    // Looked up by name: a class without a meta-object of its own is any
+    // widget to Qt's casts.
+    if (auto* notification = dynamic_cast<TSpokenNotification*>(
+            window->findChild<QWidget*>(QLatin1StringView(NotificationName), Qt::FindDirectChildrenOnly)))
+        return notification;
+    // Before the widget is made: Qt asks for its role as it makes it.
+    SetAccessibleRole<TSpokenNotification, QAccessible::Notification>();
+    return new TSpokenNotification(window);
+}
+#endif
+
+} // namespace
+
+void Describe(QWidget* widget, const std::string& description)
+{
+    const QString text = QString::fromStdString(description);
+    // Qt tells the screen reader of every change, even to the same text.
+    if (widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
+}
+
+void ClearDescription(QWidget* widget)
+{
+    if (!widget->accessibleDescription().isEmpty())
+        widget->setAccessibleDescription(QString());
+}
+
+void Say(QWidget* widget, const std::string& text)
+{
+    if (!QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(widget, QString::fromStdString(text));
+    QAccessible::updateAccessibility(&announcement);
+#else
+    TSpokenNotification* notification = NotificationOf(widget->window());
+    notification->hide();
+    notification->setAccessibleName(QString::fromStdString(text));
+    notification->show();
+#endif
+}
+
+bool HeardDescriptionChange(const QWidget* widget, const std::string& before)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QString now = widget->accessibleDescription();
+    const QWidget* focus = QApplication::focusWidget();
+    return !now.isEmpty() && now != QString::fromStdString(before) && widget->isVisible() && focus
+        && (focus == widget || widget->isAncestorOf(focus));
+#else
+    Q_UNUSED(widget);
+    Q_UNUSED(before);
+    return false;
+#endif
+}
+
+void DescribeAloud(QWidget* widget, const std::string& description)
+{
+    const std::string before = widget->accessibleDescription().toStdString();
+    Describe(widget, description);
+    if (!HeardDescriptionChange(widget, before))
+        Say(widget, description);
+}

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 formsketch contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+// What a screen reader learns of the program beyond what Qt's widgets
+// tell it. A widget's accessible description is what the reader reads out
+// when it lands on the widget; Say is for what the user must hear at once,
+// a step of a gesture from the keyboard.
+
+void Describe(QWidget* widget, const std::string& description);
+void ClearDescription(QWidget* widget);
+
+// Says `text` unasked, interrupting whatever the reader was saying.
+void Say(QWidget* widget, const std::string& text);
+
+// Whether the reader has heard by itself that `widget`'s description has
+// changed from `before` to what it is now: Qt 6.8 tells it of such a
+// change with the new text, and the reader speaks those of the widget it
+// is on and its ancestors. Qt 6.4 tells it nothing it can speak.
+bool HeardDescriptionChange(const QWidget* widget, const std::string& before);
+
+// Describes `widget` anew and makes sure the reader hears it, once.
+void DescribeAloud(QWidget* widget, const std::string& description);
