@@ -82,8 +82,9 @@ void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
     TKeyAxis x(0, 0, ClientWidth() - 1);
     TKeyAxis y(stripBottom, stripBottom, ClientHeight() - 1);
     FormMouseDown(this, mbLeft, TShiftState(), At(x), At(y));
+    // Described from the first step on: the reader speaks each change of
+    // the window's description, and here it is told more.
     MovePointer(this, TPoint { At(x), At(y) });
-    Describe(this, BoundsText(BandBounds()));
     Say(this, BandBegunText(item->Caption().toStdString(), BandBounds()));
     // Made when the anchor is fixed: the corner starts there.
     std::optional<TKeyAxis> right;

@@ -111,11 +111,10 @@ void TControl::Describe()
     case TDescribed::Nothing:
         ClearDescription(m_widget);
         break;
-    case TDescribed::Bounds:
-        ::Describe(m_widget, BoundsText(bounds));
-        break;
     case TDescribed::BoundsAndKeys:
         ::Describe(m_widget, PlacedControlDescription(bounds));
+        break;
+    case TDescribed::Held:
         break;
     }
 }

@@ -51,10 +51,11 @@ public:
     enum class TDescribed : std::uint8_t {
         // As any control is, to someone using the form.
         Nothing,
-        // While a gesture from the keys changes them: each step says them.
-        Bounds,
         // Being designed: the keys that move and size it follow.
-        BoundsAndKeys
+        BoundsAndKeys,
+        // As it was, while a gesture from the keys says each step itself: a
+        // reader speaks every change of the description it is on.
+        Held
     };
     void SetDescribed(TDescribed described);
     // Reached by Tab whatever its kind: Qt gives a group box no keyboard

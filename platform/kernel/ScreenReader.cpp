@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QPointer>
 #include <QWidget>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
@@ -45,6 +44,22 @@ TSpokenNotification* NotificationOf(QWidget* window)
 }
 #endif
 
+// Whether the reader has heard by itself that `widget`'s description has
+// changed from `before` to what it is now.
+bool HeardDescriptionChange(const QWidget* widget, const std::string& before)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QString now = widget->accessibleDescription();
+    const QWidget* focus = QApplication::focusWidget();
+    return !now.isEmpty() && now != QString::fromStdString(before) && widget->isVisible() && focus
+        && (focus == widget || widget->isAncestorOf(focus));
+#else
+    Q_UNUSED(widget);
+    Q_UNUSED(before);
+    return false;
+#endif
+}
+
 } // namespace
 
 void Describe(QWidget* widget, const std::string& description)
@@ -73,20 +88,6 @@ void Say(QWidget* widget, const std::string& text)
     notification->hide();
     notification->setAccessibleName(QString::fromStdString(text));
     notification->show();
-#endif
-}
-
-bool HeardDescriptionChange(const QWidget* widget, const std::string& before)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    const QString now = widget->accessibleDescription();
-    const QWidget* focus = QApplication::focusWidget();
-    return !now.isEmpty() && now != QString::fromStdString(before) && widget->isVisible() && focus
-        && (focus == widget || widget->isAncestorOf(focus));
-#else
-    Q_UNUSED(widget);
-    Q_UNUSED(before);
-    return false;
 #endif
 }
 

@@ -17,11 +17,8 @@ void ClearDescription(QWidget* widget);
 // Says `text` unasked, interrupting whatever the reader was saying.
 void Say(QWidget* widget, const std::string& text);
 
-// Whether the reader has heard by itself that `widget`'s description has
-// changed from `before` to what it is now: Qt 6.8 tells it of such a
-// change with the new text, and the reader speaks those of the widget it
-// is on and its ancestors. Qt 6.4 tells it nothing it can speak.
-bool HeardDescriptionChange(const QWidget* widget, const std::string& before);
-
-// Describes `widget` anew and makes sure the reader hears it, once.
+// Describes `widget` anew and makes sure the reader hears it, once: Qt 6.8
+// tells the reader of the change with the new text, and the reader speaks
+// a change on the widget it is on and on its ancestors; what Qt 6.4 tells
+// it the reader cannot speak, so there it is said.
 void DescribeAloud(QWidget* widget, const std::string& description);

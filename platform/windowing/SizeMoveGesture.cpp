@@ -126,8 +126,8 @@ void TSizeMoveGesture::RunByKeys(TControl* control, bool sizing)
     const TCarriedWhileMoved carried(*control, !sizing);
     const std::string name = window->accessibleName().toStdString();
     const TKeyGesture gesture = sizing ? TKeyGesture::Size : TKeyGesture::Move;
-    // Each step is said as its bounds alone; the keys are said once, here.
-    control->SetDescribed(TControl::TDescribed::Bounds);
+    // Each step is said as its bounds alone, the keys once, here.
+    control->SetDescribed(TControl::TDescribed::Held);
     Say(window, GestureBegunText(gesture, name, start));
     const bool kept = TArrowKeyLoop::Run(window, [&](TArrow arrow, int step) {
         if (!window)
@@ -140,16 +140,15 @@ void TSizeMoveGesture::RunByKeys(TControl* control, bool sizing)
         }
         axis->Step(std::int64_t { SignOf(arrow) } * step);
         const TBounds bounds = DraggedBounds(start, edges, x ? x->Travel() : 0, y ? y->Travel() : 0);
-        const std::string before = window->accessibleDescription().toStdString();
         control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-        if (!HeardDescriptionChange(window, before))
-            Say(window, BoundsText(bounds));
+        Say(window, BoundsText(bounds));
     });
     if (!window)
         return;
+    if (!kept)
+        control->SetBounds(start.Left, start.Top, start.Width, start.Height);
     control->SetDescribed(TControl::TDescribed::BoundsAndKeys);
     if (!kept) {
-        control->SetBounds(start.Left, start.Top, start.Width, start.Height);
         Say(window, PutBackText(name, start));
         return;
     }

@@ -88,6 +88,14 @@ def by_name(root, role, name):
     return None
 
 
+def focused(root):
+    """The node under `root` that has the keyboard focus, if one has."""
+    for node in walk(root):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
 def message_box(app):
     """The program's window other than "Form1", if one is open."""
     for node in app:

@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from atspi_view import by_name, check, extents, finish, message_box, program_window, walk, wait_for, xdotool
+from atspi_view import by_name, check, extents, finish, focused, message_box, program_window, walk, wait_for, xdotool
 
 
 def keys(*names):
@@ -26,16 +26,9 @@ def times(name, count):
     return [name] * count
 
 
-def focused():
-    for node in walk(window):
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return node
-    return None
-
-
 def tab_to(name):
     for _ in range(20):
-        node = wait_for(focused, 2)
+        node = wait_for(lambda: focused(window), 2)
         if node is not None and node.name == name:
             return node
         keys("Tab")
