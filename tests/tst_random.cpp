@@ -362,10 +362,10 @@ void RandomRun::Act(const QString& action)
 {
     m_action = action;
     m_recent.append(QStringLiteral("%1: %2%3 (held %4, bands %5)")
-                        .arg(m_event)
-                        .arg(QString(2 * m_loopDepth, QLatin1Char(' ')), action)
-                        .arg(int(m_held))
-                        .arg(FocusRectsOn(*m_form->Canvas()).size()));
+            .arg(m_event)
+            .arg(QString(2 * m_loopDepth, QLatin1Char(' ')), action)
+            .arg(int(m_held))
+            .arg(FocusRectsOn(*m_form->Canvas()).size()));
     if (m_recent.size() > 40)
         m_recent.removeFirst();
 }
