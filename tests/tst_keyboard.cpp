@@ -212,22 +212,29 @@ void KeyboardTest::mouseInputLeavesTheBandAlone_data()
     const QStringList corner { "Shift+Right", "Shift+Right", "Shift+Right", "Shift+Down", "Shift+Down" };
     const TBounds band { 20, 82, 30, 20 };
     const TBounds clicked { 400, 300, 0, 0 };
+    // Each row places this button first.
+    const TBounds button { 500, 100, 60, 30 };
     // The band takes no mouse input while it is drawn, nor does a click
     // that a button lets go of take it away.
     QTest::newRow("click while the anchor moves")
-        << QStringList {} << QStringList { "Shift+Right", "click 400,300", "Shift+Down", "Escape" } << QList<TBounds> {};
+        << QStringList {} << QStringList { "Shift+Right", "click 400,300", "Shift+Down", "Escape" } << QList<TBounds> { button };
     QTest::newRow("click while the corner moves")
         << QStringList {} << anchor + QStringList { "Right", "click 400,300", "Left" } + corner + QStringList { "Return" }
-        << QList<TBounds> { band };
+        << QList<TBounds> { button, band };
     // Input that comes before the band's loop has returned waits for it.
     QTest::newRow("click as the band is placed")
-        << QStringList {} << anchor + corner + QStringList { "Return", "click 400,300" } << QList<TBounds> { band, clicked };
+        << QStringList {} << anchor + corner + QStringList { "Return", "click 400,300" } << QList<TBounds> { button, band, clicked };
     QTest::newRow("click as the band is taken away")
-        << QStringList {} << QStringList { "Shift+Right", "Escape", "click 400,300" } << QList<TBounds> { clicked };
+        << QStringList {} << QStringList { "Shift+Right", "Escape", "click 400,300" } << QList<TBounds> { button, clicked };
+    // A key that comes then reaches the focus: there F8 widens the button
+    // ("?"), and the click waits until the band's loop has returned too.
+    QTest::newRow("click and F8 as the band is taken away")
+        << QStringList {} << QStringList { "Shift+Right", "Escape", "click 400,300", "?" }
+        << QList<TBounds> { { 500, 100, 61, 30 }, clicked };
     // The mouse's band is drawn already: F6 starts no second one.
     QTest::newRow("F6 during a drag")
         << QStringList { "press 400,300" } << QStringList { "Escape", "release 450,340" }
-        << QList<TBounds> { { 400, 300, 50, 40 } };
+        << QList<TBounds> { button, { 400, 300, 50, 40 } };
 }
 
 void KeyboardTest::mouseInputLeavesTheBandAlone()
@@ -237,11 +244,17 @@ void KeyboardTest::mouseInputLeavesTheBandAlone()
     QFETCH(QList<TBounds>, placed);
 
     auto form = ShowActiveForm1();
+    TControl* button = PlaceControl(*form, "TButton", QRect(500, 100, 60, 30));
     TRadioButton* item = PaletteButtonOf(*form, KindOf("TMemo"));
     item->SetChecked(true);
     item->setFocus();
     Type(before);
-    TypeIntoLoop(QStringLiteral("F6"), keys);
+    TypeIntoLoop(QStringLiteral("F6"), keys, [&] {
+        button->Handle()->setFocus();
+        TypeIntoLoop(QStringLiteral("F8"), { "Right", "Right", "Return" });
+        // Whatever else comes before the band's loop returns.
+        QCoreApplication::processEvents();
+    });
     QCoreApplication::processEvents();
 
     QList<TBounds> seen;
