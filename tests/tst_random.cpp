@@ -363,7 +363,7 @@ void RandomRun::Act(const QString& action)
     m_action = action;
     m_recent.append(QStringLiteral("%1: %2%3 (held %4, bands %5)")
             .arg(m_event)
-            .arg(QString(2 * m_loopDepth, QLatin1Char(' ')), action)
+            .arg(QStringLiteral("  ").repeated(m_loopDepth), action)
             .arg(int(m_held))
             .arg(FocusRectsOn(*m_form->Canvas()).size()));
     if (m_recent.size() > 40)
