@@ -12,6 +12,9 @@
 #include "platform/windowing/ArrowKeyLoop.h"
 #include "platform/windowing/WindowServices.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
+
 #include <optional>
 
 namespace {
@@ -76,7 +79,13 @@ void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
     if (!item)
         return;
     Key = 0;
+    // One band at a time: a button held is drawing the mouse's, and the
+    // keys' stands until its loop has returned.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || FocusRectsHeld())
+        return;
     item->SetChecked(true);
+    HoldFocusRects(true);
+    const auto letGo = qScopeGuard([this] { HoldFocusRects(false); });
 
     const int stripBottom = Panel1->Top() + Panel1->Height();
     TKeyAxis x(0, 0, ClientWidth() - 1);

@@ -22,8 +22,31 @@ namespace {
 constexpr int StripBottom = 62;
 constexpr int ToTheLastColumn = std::numeric_limits<int>::max();
 
+// The left button pressed, released or clicked at a point of the window,
+// for "press 400,300", "release 400,300" or "click 400,300"; false for
+// anything else.
+bool UseMouse(const QString& input)
+{
+    const QStringList words = input.split(QLatin1Char(' '));
+    const QStringList at = words.value(1).split(QLatin1Char(','));
+    if (words.size() != 2 || at.size() != 2)
+        return false;
+    QWindow* window = QApplication::activeWindow()->windowHandle();
+    const QPoint point(at[0].toInt(), at[1].toInt());
+    if (words[0] == QLatin1String("press"))
+        QTest::mousePress(window, Qt::LeftButton, {}, point);
+    else if (words[0] == QLatin1String("release"))
+        QTest::mouseRelease(window, Qt::LeftButton, {}, point);
+    else if (words[0] == QLatin1String("click"))
+        QTest::mouseClick(window, Qt::LeftButton, {}, point);
+    else
+        return false;
+    return true;
+}
+
 // Sends each key of `keys` ("Shift+Right", "Return", ...) to the widget
-// with the focus, as the keyboard does; "?" runs `during` instead.
+// with the focus, as the keyboard does, and the mouse input among them to
+// the window; "?" runs `during` instead.
 void Type(const QStringList& keys, const std::function<void()>& during = {})
 {
     for (const QString& key : keys) {
@@ -31,6 +54,8 @@ void Type(const QStringList& keys, const std::function<void()>& during = {})
             during();
             continue;
         }
+        if (UseMouse(key))
+            continue;
         const QKeyCombination combination = QKeySequence::fromString(key)[0];
         QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers());
     }
@@ -84,6 +109,8 @@ private slots:
     void placesFromTheKeyboard_data();
     void placesFromTheKeyboard();
     void escapeLeavesTheBandNowhere();
+    void mouseInputLeavesTheBandAlone_data();
+    void mouseInputLeavesTheBandAlone();
     void movesAndSizesFromTheKeyboard_data();
     void movesAndSizesFromTheKeyboard();
     void keysThatDidSomethingStillDoIt_data();
@@ -173,6 +200,68 @@ void KeyboardTest::escapeLeavesTheBandNowhere()
         QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
         QCOMPARE(form->grab(surface).toImage(), before);
     }
+}
+
+void KeyboardTest::mouseInputLeavesTheBandAlone_data()
+{
+    QTest::addColumn<QStringList>("before"); // input before F6
+    QTest::addColumn<QStringList>("keys"); // input once F6 has begun
+    QTest::addColumn<QList<TBounds>>("placed");
+
+    const QStringList anchor { "Shift+Right", "Shift+Right", "Shift+Down", "Shift+Down", "Return" };
+    const QStringList corner { "Shift+Right", "Shift+Right", "Shift+Right", "Shift+Down", "Shift+Down" };
+    const TBounds band { 20, 82, 30, 20 };
+    const TBounds clicked { 400, 300, 0, 0 };
+    // Each row places this button first.
+    const TBounds button { 500, 100, 60, 30 };
+    // The band takes no mouse input while it is drawn, nor does a click
+    // that a button lets go of take it away.
+    QTest::newRow("click while the anchor moves")
+        << QStringList {} << QStringList { "Shift+Right", "click 400,300", "Shift+Down", "Escape" } << QList<TBounds> { button };
+    QTest::newRow("click while the corner moves")
+        << QStringList {} << anchor + QStringList { "Right", "click 400,300", "Left" } + corner + QStringList { "Return" }
+        << QList<TBounds> { button, band };
+    // Input that comes before the band's loop has returned waits for it.
+    QTest::newRow("click as the band is placed")
+        << QStringList {} << anchor + corner + QStringList { "Return", "click 400,300" } << QList<TBounds> { button, band, clicked };
+    QTest::newRow("click as the band is taken away")
+        << QStringList {} << QStringList { "Shift+Right", "Escape", "click 400,300" } << QList<TBounds> { button, clicked };
+    // A key that comes then reaches the focus: there F8 widens the button
+    // ("?"), and the click waits until the band's loop has returned too.
+    QTest::newRow("click and F8 as the band is taken away")
+        << QStringList {} << QStringList { "Shift+Right", "Escape", "click 400,300", "?" }
+        << QList<TBounds> { { 500, 100, 61, 30 }, clicked };
+    // The mouse's band is drawn already: F6 starts no second one.
+    QTest::newRow("F6 during a drag")
+        << QStringList { "press 400,300" } << QStringList { "Escape", "release 450,340" }
+        << QList<TBounds> { button, { 400, 300, 50, 40 } };
+}
+
+void KeyboardTest::mouseInputLeavesTheBandAlone()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, keys);
+    QFETCH(QList<TBounds>, placed);
+
+    auto form = ShowActiveForm1();
+    TControl* button = PlaceControl(*form, "TButton", QRect(500, 100, 60, 30));
+    TRadioButton* item = PaletteButtonOf(*form, KindOf("TMemo"));
+    item->SetChecked(true);
+    item->setFocus();
+    Type(before);
+    TypeIntoLoop(QStringLiteral("F6"), keys, [&] {
+        button->Handle()->setFocus();
+        TypeIntoLoop(QStringLiteral("F8"), { "Right", "Right", "Return" });
+        // Whatever else comes before the band's loop returns.
+        QCoreApplication::processEvents();
+    });
+    QCoreApplication::processEvents();
+
+    QList<TBounds> seen;
+    for (int i = 0; i < TForm1Inspector::ControlList(*form).Count(); ++i)
+        seen.append(BoundsOf(PlacedControl(*form, i)));
+    QCOMPARE(seen, placed);
+    QCOMPARE(FocusRectsOn(*form->Canvas()), QList<TRect> {});
 }
 
 void KeyboardTest::movesAndSizesFromTheKeyboard_data()

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
@@ -174,9 +175,11 @@ private:
     Qt::KeyboardModifiers AnyModifiers();
 
     void Step();
+    void Act(const QString& action);
     void Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
     void Release(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
     void Click(QPoint at);
+    void TypeInLoop(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void ClickIndicator(QAbstractButton* item);
 
     void WatchNestedLoops(std::size_t depth);
@@ -199,8 +202,11 @@ private:
     std::vector<int> m_nestedLevel;
     long m_event = 0;
     long m_events = 0;
+    int m_loopDepth = 0;
     int m_boxes = 0;
     int m_gestureTurns = 0;
+    int m_keySteps = 0;
+    int m_keyPlacements = 0;
     int m_bursts = 0;
     int m_modeSwitches = 0;
     bool m_inBurst = false;
@@ -331,9 +337,37 @@ void RandomRun::Click(QPoint at)
     QTest::mouseClick(Window(), Qt::LeftButton, {}, at);
 }
 
+// A key inside a loop: the keys' loop takes it wherever the focus is, the
+// pointer's ignores all but Escape. Counts the steps the keys took there.
+void RandomRun::TypeInLoop(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    Act(QStringLiteral("key %1").arg(QKeySequence(key | modifiers).toString()));
+    const QWidget* focused = QApplication::focusWidget();
+    const QRect focusedBefore = focused ? focused->geometry() : QRect();
+    const TRect bandBefore = FocusRect;
+    QTest::keyClick(m_form.get(), key, modifiers);
+    if (!(FocusRect == bandBefore) || (focused && focused == QApplication::focusWidget() && focused->geometry() != focusedBefore))
+        ++m_keySteps;
+}
+
 void RandomRun::ClickIndicator(QAbstractButton* item)
 {
     Click(item->mapTo(m_form.get(), QPoint(Below(14) + 1, item->height() / 2)));
+}
+
+// Notes each event as it is made, with what it found, so that a failure
+// lists the events before it in the order they came, those made inside a
+// move, a resize or the keys' loop among them.
+void RandomRun::Act(const QString& action)
+{
+    m_action = action;
+    m_recent.append(QStringLiteral("%1: %2%3 (held %4, bands %5)")
+            .arg(m_event)
+            .arg(QStringLiteral("  ").repeated(m_loopDepth), action)
+            .arg(int(m_held))
+            .arg(FocusRectsOn(*m_form->Canvas()).size()));
+    if (m_recent.size() > 40)
+        m_recent.removeFirst();
 }
 
 void RandomRun::Step()
@@ -344,11 +378,11 @@ void RandomRun::Step()
         const QPoint at = Chance(30) ? OnControl() : AnyPosition();
         const Qt::MouseButton button = AnyButton();
         if (m_held & button) {
-            m_action = QStringLiteral("release %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y());
+            Act(QStringLiteral("release %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y()));
             Release(at, button, AnyModifiers());
             return;
         }
-        m_action = QStringLiteral("press %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y());
+        Act(QStringLiteral("press %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y()));
         const bool onForm = !m_held && !at.isNull() && !m_form->childAt(at);
         const TPoint before = StartPoint;
         Press(at, button, AnyModifiers());
@@ -364,7 +398,7 @@ void RandomRun::Step()
                             .arg(before.y);
     } else if (roll < 34) {
         const QPoint at = AnyPosition();
-        m_action = QStringLiteral("release at %1,%2").arg(at.x()).arg(at.y());
+        Act(QStringLiteral("release at %1,%2").arg(at.x()).arg(at.y()));
         Qt::MouseButton button = AnyButton();
         // Mostly a held button; now and then one nobody pressed.
         if (m_held && Chance(97)) {
@@ -380,7 +414,7 @@ void RandomRun::Step()
         Release(at, button, AnyModifiers());
     } else if (roll < 58) {
         const QPoint at = Chance(30) ? OnControl() : AnyPosition();
-        m_action = QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y());
+        Act(QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y()));
         m_pointer = at;
         QTest::mouseMove(Window(), at);
     } else if (roll < 62) {
@@ -388,16 +422,16 @@ void RandomRun::Step()
         const Qt::MouseButton button = AnyButton();
         if (m_held & button)
             return;
-        m_action = QStringLiteral("double click %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y());
+        Act(QStringLiteral("double click %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y()));
         m_pointer = at;
         QTest::mouseDClick(Window(), button, AnyModifiers(), at);
     } else if (roll < 71) {
         const int item = Below(int(ControlKinds.size()));
-        m_action = QStringLiteral("click palette item %1").arg(item);
+        Act(QStringLiteral("click palette item %1").arg(item));
         ClickIndicator(PaletteButtonOf(*m_form, ControlKinds[std::size_t(item)]));
     } else if (roll < 78) {
         const int item = Below(2);
-        m_action = QStringLiteral("click mode item %1").arg(item);
+        Act(QStringLiteral("click mode item %1").arg(item));
         ClickIndicator(m_form->Rdg_Mode->Item(item));
     } else if (roll < 84) {
         QList<QWidget*> buttons;
@@ -409,25 +443,36 @@ void RandomRun::Step()
             return;
         QWidget* button = buttons.at(Below(int(buttons.size())));
         const QPoint at = button->geometry().center();
-        m_action = QStringLiteral("click push button at %1,%2").arg(at.x()).arg(at.y());
+        Act(QStringLiteral("click push button at %1,%2").arg(at.x()).arg(at.y()));
         const int before = m_boxes;
         const bool hit = m_form->childAt(at) == button && !m_held && m_form->Rdg_Mode->ItemIndex() == dmUse;
         Click(at);
         if (!m_inBurst && hit && m_boxes != before + 1 && m_failure.isEmpty())
             m_failure = QStringLiteral("a click on a push button in Use mode opened %1 boxes").arg(m_boxes - before);
     } else if (roll < 92) {
-        const Qt::Key keys[] = { Qt::Key_Escape, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Return, Qt::Key_A };
-        const Qt::Key key = keys[Below(9)];
+        const Qt::Key keys[] = { Qt::Key_Escape, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Return, Qt::Key_A, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8 };
+        const Qt::Key key = keys[Below(12)];
+        // A keyboard user goes to where a key of Edit mode acts before pressing it.
+        if (key == Qt::Key_F6 && Chance(70))
+            PaletteButtonOf(*m_form, ControlKinds[std::size_t(Below(int(ControlKinds.size())))])->setFocus(Qt::TabFocusReason);
+        if ((key == Qt::Key_F7 || key == Qt::Key_F8) && !m_watch.placed.isEmpty() && Chance(70))
+            static_cast<QWidget*>(m_watch.placed.at(Below(int(m_watch.placed.size()))).data())->setFocus(Qt::TabFocusReason);
         QWidget* target = QApplication::focusWidget();
-        m_action = QStringLiteral("key %1 to %2").arg(int(key), 0, 16).arg(target ? target->metaObject()->className() : "form");
+        Act(QStringLiteral("key %1 to %2").arg(QKeySequence(key).toString(), target ? target->metaObject()->className() : "form"));
+        const int placedBefore = TForm1Inspector::ControlList(*m_form).Count();
         QTest::keyClick(target ? target : m_form.get(), key, AnyModifiers());
+        if (key == Qt::Key_F6 && TForm1Inspector::ControlList(*m_form).Count() > placedBefore)
+            ++m_keyPlacements;
+        // Mouse input that came while a loop of the keys ended waits to be
+        // replayed from the event loop, as it does after a mouse event.
+        QCoreApplication::processEvents();
     } else if (roll < 99) {
         const QPoint at = OnControl();
-        m_action = QStringLiteral("hover at %1,%2").arg(at.x()).arg(at.y());
+        Act(QStringLiteral("hover at %1,%2").arg(at.x()).arg(at.y()));
         m_pointer = at;
         QTest::mouseMove(Window(), at);
     } else {
-        m_action = QStringLiteral("repaint");
+        Act(QStringLiteral("repaint"));
         m_form->update();
         QApplication::processEvents();
     }
@@ -471,19 +516,34 @@ void RandomRun::InsideNestedLoop(std::size_t depth)
     if (!opened)
         return;
     ++m_gestureTurns;
-    for (int moves = Below(4); moves > 0; --moves) {
-        const QPoint at = Chance(80) ? m_pointer + QPoint(Below(81) - 40, Below(81) - 40) : AnyPosition();
-        m_pointer = at;
-        QTest::mouseMove(Window(), at);
+    ++m_loopDepth;
+    const auto outOfLoop = qScopeGuard([this] { --m_loopDepth; });
+    // The pointer moves, or the arrow keys step, a few times.
+    const Qt::Key arrows[] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down };
+    for (int inputs = Below(5); inputs > 0; --inputs) {
+        if (Chance(50)) {
+            TypeInLoop(arrows[Below(4)], Chance(50) ? Qt::ShiftModifier : Qt::NoModifier);
+        } else {
+            const QPoint at = Chance(80) ? m_pointer + QPoint(Below(81) - 40, Below(81) - 40) : AnyPosition();
+            Act(QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y()));
+            m_pointer = at;
+            QTest::mouseMove(Window(), at);
+        }
         Check(false);
     }
-    if (!m_held || Chance(25)) {
-        QTest::keyClick(m_form.get(), Qt::Key_Escape);
+    // Then Escape, a key that ends the keys' loop or goes on to its next
+    // stage, or a release, which ends the pointer's.
+    const Qt::Key ends[] = { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space };
+    if (Chance(25)) {
+        TypeInLoop(Qt::Key_Escape);
+    } else if (!m_held || Chance(40)) {
+        TypeInLoop(ends[Below(3)]);
     } else {
         // One release a turn: the loop ends when its button goes up, and
         // the next release must reach the form as usual.
         for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton }) {
             if (m_held & button) {
+                Act(QStringLiteral("release %1").arg(int(button)));
                 Release(m_pointer, button);
                 break;
             }
@@ -584,17 +644,18 @@ QString RandomRun::Run(long events)
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         Check(true);
-        m_recent.append(QStringLiteral("%1: %2 (held %3, bands %4)").arg(m_event).arg(m_action).arg(int(m_held)).arg(FocusRectsOn(*m_form->Canvas()).size()));
-        if (m_recent.size() > 24)
-            m_recent.removeFirst();
         if (!m_failure.isEmpty())
-            return QStringLiteral("event %1 (%2): %3\nthe events before it:\n  %4").arg(m_event).arg(m_action, m_failure, m_recent.join(QStringLiteral("\n  ")));
+            return QStringLiteral("event %1 (%2): %3\nthe events before it, each with what it found, nested ones indented:\n  %4\nand then held %5, bands %6")
+                .arg(m_event)
+                .arg(m_action, m_failure, m_recent.join(QStringLiteral("\n  ")))
+                .arg(int(m_held))
+                .arg(FocusRectsOn(*m_form->Canvas()).size());
     }
     m_placements += m_watch.placed.size();
     m_form.reset();
-    qInfo("%ld placements, %d mode switches, %d boxes dismissed, %d turns inside a move or resize, %d bursts "
-          "after one ended",
-        m_placements, m_modeSwitches, m_boxes, m_gestureTurns, m_bursts);
+    qInfo("%ld placements, %d mode switches, %d boxes dismissed, %d turns inside a move or resize, %d steps and "
+          "%d placements of the keys there, %d bursts after one ended",
+        m_placements, m_modeSwitches, m_boxes, m_gestureTurns, m_keySteps, m_keyPlacements, m_bursts);
     // A run that did none of these proved nothing about them.
     QStringList undone;
     if (m_placements == 0)
@@ -605,6 +666,10 @@ QString RandomRun::Run(long events)
         undone << QStringLiteral("dismissed no message box");
     if (m_gestureTurns == 0)
         undone << QStringLiteral("ran no move or resize");
+    if (m_keySteps == 0)
+        undone << QStringLiteral("took no step with the arrow keys");
+    if (m_keyPlacements == 0)
+        undone << QStringLiteral("placed nothing by keys");
     if (m_longestBurst > 0 && m_bursts == 0)
         undone << QStringLiteral("sent no burst");
     if (!undone.isEmpty())

@@ -180,7 +180,8 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     // gesture or a box may have taken it from the form): so the window
     // delivers the release here, and then what is left is taken away.
     static_cast<QObject*>(watched)->event(event);
-    DropFocusRects();
+    if (!m_focusRectsHeld)
+        DropFocusRects();
     return true;
 }
 

@@ -35,6 +35,10 @@ public:
     int ClientHeight() const;
     TCanvas* Canvas() { return &m_canvas; }
     TFocusRectLayer* FocusRectLayer() { return &m_focusRects; }
+    // The keys draw the band with no button held: while they hold the
+    // focus rectangles, the last button going up leaves them standing.
+    void HoldFocusRects(bool held) { m_focusRectsHeld = held; }
+    bool FocusRectsHeld() const { return m_focusRectsHeld; }
 
     // Outer bounds, frame included. Where the window system reports no
     // frame the client area takes the whole size.
@@ -70,4 +74,5 @@ private:
     QPointer<QWindow> m_watchedWindow;
     QRect m_outerBounds;
     bool m_outerSizePending = false;
+    bool m_focusRectsHeld = false;
 };

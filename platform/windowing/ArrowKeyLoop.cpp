@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/windowing/ArrowKeyLoop.h"
 
+#include "platform/windowing/DeferredInput.h"
 #include "platform/windowing/InputLoss.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ bool TArrowKeyLoop::Run(QWidget* window, const ArrowHandler& onArrow, const EndH
     qApp->installEventFilter(&loop);
     loop.m_loop.exec();
     qApp->removeEventFilter(&loop);
+    TDeferredInput::Instance().GestureReturned();
     return loop.m_accepted;
 }
 
@@ -71,6 +73,7 @@ void TArrowKeyLoop::End(bool accepted)
 {
     m_finished = true;
     m_accepted = accepted;
+    TDeferredInput::Instance().GestureEnding();
     m_loop.quit();
 }
 
@@ -100,6 +103,10 @@ bool TArrowKeyLoop::TakeKey(const QKeyEvent& key)
 
 bool TArrowKeyLoop::eventFilter(QObject* watched, QEvent* event)
 {
+    // The mouse input that follows the end waits until the loop has
+    // returned, as it does after the pointer's gesture.
+    if (TDeferredInput::Instance().Defer(watched, event))
+        return true;
     // Qt's window object passes each event on to a widget; taking it there
     // keeps the window's own bookkeeping of keys and presses intact.
     if (m_finished || !watched->isWidgetType())

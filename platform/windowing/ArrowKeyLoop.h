@@ -18,7 +18,7 @@ class QWidget;
 // Return, Enter or Space ends it or Escape cancels it. Losing the input
 // cancels it too, as it cancels a gesture of the pointer. Every other key
 // and all mouse input are held off meanwhile, so that nothing else starts
-// inside it.
+// inside it; mouse input that comes as it ends waits until it has returned.
 class TArrowKeyLoop : public QObject {
 public:
     using ArrowHandler = std::function<void(TArrow arrow, int step)>;

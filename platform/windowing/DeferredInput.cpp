@@ -53,7 +53,7 @@ TDeferredInput& TDeferredInput::Instance()
 
 bool TDeferredInput::Defer(QObject* receiver, QEvent* event)
 {
-    if (!m_ending && m_deferred.empty())
+    if (m_endingLoops == 0 && m_deferred.empty())
         return false;
     if (event == m_replaying || !receiver->isWindowType() || !IsMouseInput(event->type()))
         return false;
@@ -66,13 +66,14 @@ bool TDeferredInput::Defer(QObject* receiver, QEvent* event)
 
 void TDeferredInput::GestureEnding()
 {
-    m_ending = true;
+    ++m_endingLoops;
 }
 
 void TDeferredInput::GestureReturned()
 {
-    m_ending = false;
-    if (!m_deferred.empty())
+    if (m_endingLoops > 0)
+        --m_endingLoops;
+    if (m_endingLoops == 0 && !m_deferred.empty())
         PostReplay();
 }
 
@@ -107,7 +108,7 @@ void TDeferredInput::PostReplay()
 
 void TDeferredInput::Replay()
 {
-    while (!m_ending && !m_deferred.empty()) {
+    while (m_endingLoops == 0 && !m_deferred.empty()) {
         Deferred next = std::move(m_deferred.front());
         m_deferred.pop_front();
         // The next replay is posted first: this event may start a gesture

@@ -24,7 +24,8 @@ public:
     // gesture ends, and while input deferred earlier is still waiting.
     bool Defer(QObject* receiver, QEvent* event);
     void GestureEnding();
-    // Replays what was deferred, in order, from whichever loop runs next.
+    // Once every gesture that was ending has returned, replays what was
+    // deferred, in order, from whichever loop runs next.
     void GestureReturned();
     // The buttons held at the mouse event being replayed, or else Qt's.
     Qt::MouseButtons Buttons() const;
@@ -44,6 +45,8 @@ private:
     };
     std::deque<Deferred> m_deferred;
     const QEvent* m_replaying = nullptr;
-    bool m_ending = false;
+    // Loops that have been told to end and have not yet returned: a loop of
+    // the keys may begin from a key that comes while another ends.
+    int m_endingLoops = 0;
     bool m_replayPosted = false;
 };
