@@ -100,6 +100,17 @@ QString DescriptionOf(const TControl* control)
     return control->Handle()->accessibleDescription();
 }
 
+// What a placed control tells a screen reader in Edit mode: its bounds,
+// and the keys that move and size it.
+QString PlacedDescription(const TBounds& bounds)
+{
+    return QStringLiteral("Left %1, Top %2, Width %3, Height %4. F7 moves it, F8 sizes it")
+        .arg(bounds.Left)
+        .arg(bounds.Top)
+        .arg(bounds.Width)
+        .arg(bounds.Height);
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -330,7 +341,7 @@ void KeyboardTest::movesAndSizesFromTheKeyboard()
     QCOMPARE(framesDuring, QList<TRect> { frame });
     QCOMPARE(BoundsOf(control), bounds);
     QVERIFY(TControlInspector::StandingFocusRects(*control).isEmpty());
-    QCOMPARE(DescriptionOf(control), QString::fromStdString(BoundsText(bounds)));
+    QCOMPARE(DescriptionOf(control), PlacedDescription(bounds));
     QVERIFY(widget->hasFocus());
     QCOMPARE(WiringOf(control), WiringFor(*form, key, dmEdit));
 }
@@ -425,46 +436,77 @@ void KeyboardTest::placedControlsAreNamedAndDescribed()
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->Handle());
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), names[i]);
-        QCOMPARE(accessible->text(QAccessible::Description), QString::fromStdString(BoundsText(ToBounds(bounds[i]))));
+        QCOMPARE(accessible->text(QAccessible::Description), PlacedDescription(ToBounds(bounds[i])));
     }
     TControl* groupBox = PlacedControl(*form, 3);
     QCOMPARE(QAccessible::queryAccessibleInterface(groupBox->Handle())->role(), QAccessible::Grouping);
 
     // Moved by the mouse, and by a band dragged up and to the left.
     DriveGesture(*form, groupBox, { .at = QPoint(75, 60), .to = QPoint(45, 80) });
-    QCOMPARE(DescriptionOf(groupBox), QString::fromStdString(BoundsText({ 390, 100, 150, 120 })));
+    QCOMPARE(DescriptionOf(groupBox), PlacedDescription({ 390, 100, 150, 120 }));
     TControl* backwards = PlaceControl(*form, "TMemo", QRect(300, 350, -100, -50));
-    QCOMPARE(DescriptionOf(backwards), QString::fromStdString(BoundsText(BoundsOf(backwards))));
+    QCOMPARE(DescriptionOf(backwards), PlacedDescription({ 300, 350, -100, -50 }));
     QCOMPARE(backwards->Handle()->accessibleName(), QStringLiteral("Memo 6"));
+
+    // Someone using the form hears an ordinary control; the palette tells
+    // what F6 does there.
+    ChooseMode(*form, dmUse);
+    QCOMPARE(DescriptionOf(groupBox), QString());
+    ChooseMode(*form, dmEdit);
+    QCOMPARE(DescriptionOf(groupBox), PlacedDescription({ 390, 100, 150, 120 }));
+    QCOMPARE(form->Rdo_Memo->accessibleDescription(), QStringLiteral("F6 draws one with the arrow keys"));
 }
 
-// Where Qt says things unasked, each step of a gesture from the keys is
-// said, and so is the bounds an Escape puts back.
+// Each step of a gesture from the keys is said unasked: by an announcement
+// from Qt 6.8 on, and before by a notification shown with the text.
 void KeyboardTest::stepsAreSaidAsTheyAreTaken()
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("Qt says things unasked from 6.8 on; before, the description is all a screen reader is told");
-#else
     static QStringList said;
     said.clear();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
         if (event->type() == QAccessible::Announcement)
             said.append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
     });
+#else
+    // Qt 6.4 tells no update to a handler while no reader listens; the
+    // notification is watched coming into view instead.
+    struct ShownNotifications : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show
+                && watched->objectName() == QLatin1StringView("formsketch_spoken_notification"))
+                said.append(static_cast<QWidget*>(watched)->accessibleName());
+            return false;
+        }
+    } notifications;
+    qApp->installEventFilter(&notifications);
+#endif
     QAccessible::setActive(true);
     auto form = ShowActiveForm1();
     TControl* control = PlaceControl(*form, "TButton", QRect(200, 150, 100, 50));
     control->Handle()->setFocus();
     TypeIntoLoop(QStringLiteral("F7"), { "Right", "Shift+Down", "Escape" });
+    TypeIntoLoop(QStringLiteral("F8"), { "Left", "Left", "Return" });
     QAccessible::setActive(false);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessible::installUpdateHandler(nullptr);
-
-    QStringList want;
-    for (const TBounds& bounds : { TBounds { 200, 150, 100, 50 }, TBounds { 201, 150, 100, 50 },
-             TBounds { 201, 160, 100, 50 }, TBounds { 200, 150, 100, 50 } })
-        want.append(QString::fromStdString(BoundsText(bounds)));
-    QCOMPARE(said, want);
+#else
+    qApp->removeEventFilter(&notifications);
 #endif
+
+    const QStringList want {
+        "Moving 버튼 1, Left 200, Top 150, Width 100, Height 50. The arrows move it, Return ends, Escape puts it back",
+        "Left 201, Top 150, Width 100, Height 50",
+        "Left 201, Top 160, Width 100, Height 50",
+        "버튼 1 put back, Left 200, Top 150, Width 100, Height 50",
+        "Sizing 버튼 1, Left 200, Top 150, Width 100, Height 50. The first arrow along each axis picks the edge on "
+        "its side, the next ones move it; Return ends, Escape puts it back",
+        "Left edge",
+        "Left 199, Top 150, Width 101, Height 50",
+        "버튼 1 sized, Left 199, Top 150, Width 101, Height 50",
+    };
+    QCOMPARE(said, want);
 }
 
 FORMSKETCH_TEST_MAIN(KeyboardTest)

@@ -78,8 +78,6 @@ void ClearDescription(QWidget* widget)
 
 void Say(QWidget* widget, const std::string& text)
 {
-    if (!QAccessible::isActive())
-        return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(widget, QString::fromStdString(text));
     QAccessible::updateAccessibility(&announcement);
