@@ -4,9 +4,9 @@
 
 #include "platform/controls/TControl.h"
 #include "platform/kernel/AccessibleRole.h"
-#include "platform/kernel/ClientExtent.h"
 #include "platform/kernel/KeyInput.h"
 #include "platform/kernel/MouseInput.h"
+#include "platform/kernel/SaturatedExtent.h"
 #include "platform/logic/ClientInsideFrame.h"
 #include "platform/logic/Saturate.h"
 #include "platform/logic/ScreenFit.h"
@@ -62,12 +62,12 @@ TForm::~TForm()
 
 int TForm::ClientWidth() const
 {
-    return ClientWidthOf(*this);
+    return SaturatedWidthOf(*this);
 }
 
 int TForm::ClientHeight() const
 {
-    return ClientHeightOf(*this);
+    return SaturatedHeightOf(*this);
 }
 
 void TForm::DoCreate()
