@@ -159,6 +159,8 @@ private slots:
     void movesAndSizesFromTheKeyboard();
     void keysThatDidSomethingStillDoIt_data();
     void keysThatDidSomethingStillDoIt();
+    void mouseInputDuringAKeyGestureIsDropped_data();
+    void mouseInputDuringAKeyGestureIsDropped();
     void placedControlsAreNamedAndDescribed();
     void stepsAreSaidAsTheyAreTaken();
 };
@@ -350,6 +352,53 @@ void KeyboardTest::keysThatDidSomethingStillDoIt()
     QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 3);
     QCOMPARE((QList<TBounds> { BoundsOf(scene.memo), BoundsOf(scene.list), BoundsOf(scene.button) }), placedBefore);
     QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
+}
+
+void KeyboardTest::mouseInputDuringAKeyGestureIsDropped_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("onPalette"); // else on the placed memo
+    QTest::addColumn<QStringList>("keys"); // "?" drags with the mouse
+    QTest::addColumn<QList<TBounds>>("placed");
+
+    // The memo starts at 200, 150, 100 x 50.
+    QTest::newRow("band") << "F6" << true << QStringList { "Shift+Right", "Return", "Shift+Right", "?", "Return" }
+                          << QList<TBounds> { { 200, 150, 100, 50 }, { 10, StripBottom(), 10, 0 } };
+    QTest::newRow("move") << "F7" << false << QStringList { "Right", "?", "Return" }
+                          << QList<TBounds> { { 201, 150, 100, 50 } };
+    QTest::newRow("size") << "F8" << false << QStringList { "Right", "Right", "?", "Return" }
+                          << QList<TBounds> { { 200, 150, 101, 50 } };
+}
+
+// While the keys drive a band, a move or a resize, a drag is dropped, not
+// kept for later: on the free surface, with the memo's kind chosen, it
+// places nothing, and on the memo it moves nothing, then or afterwards.
+void KeyboardTest::mouseInputDuringAKeyGestureIsDropped()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, onPalette);
+    QFETCH(QStringList, keys);
+    QFETCH(QList<TBounds>, placed);
+
+    auto form = ShowActiveForm1();
+    TControl* memo = PlaceControl(*form, "TMemo", QRect(200, 150, 100, 50));
+    if (onPalette)
+        PaletteButtonOf(*form, KindOf("TMemo"))->setFocus();
+    else
+        memo->Handle()->setFocus();
+    TypeIntoLoop(start, keys, [&] {
+        Drag(form.get(), QPoint(400, 250), QPoint(480, 320));
+        Drag(form.get(), QPoint(250, 175), QPoint(350, 260));
+    });
+    QTest::qWait(50);
+
+    TStringList& registry = TForm1Inspector::ControlList(*form);
+    QList<TBounds> seen;
+    for (int i = 0; i < registry.Count(); ++i)
+        seen.append(BoundsOf(PlacedControl(*form, i)));
+    QCOMPARE(seen, placed);
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
+    QVERIFY(TControlInspector::StandingFocusRects(*memo).isEmpty());
 }
 
 // A screen reader tells placed controls apart by name, in the order they

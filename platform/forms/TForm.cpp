@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 QMargins ScaledMargins(const QMargins& margins, qreal scale)
@@ -175,12 +177,16 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_watchedWindow || event->type() != QEvent::MouseButtonRelease
         || static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
         return QWidget::eventFilter(watched, event);
-    // A focus rectangle stands only while a drag goes on. Once the last
-    // button is up none may stay, whichever widget took the release (a
-    // gesture or a box may have taken it from the form): so the window
-    // delivers the release here, and then what is left is taken away.
+    // A focus rectangle that a drag on the form draws stands only while
+    // the drag goes on. Once the last button is up none may stay, whichever
+    // widget took the release (a gesture or a box may have taken it from
+    // the form): so the window delivers the release here, and then what is
+    // left is taken away. A band the keys draw stands with no button held,
+    // and the presses that come meanwhile never reach the form: a click
+    // then leaves the band standing.
     static_cast<QObject*>(watched)->event(event);
-    DropFocusRects();
+    if (std::exchange(m_pressedOnForm, false))
+        DropFocusRects();
     return true;
 }
 
@@ -191,11 +197,13 @@ void TForm::CallMouseSlots(QMouseEvent* event)
 
 void TForm::mousePressEvent(QMouseEvent* event)
 {
+    m_pressedOnForm = true;
     CallMouseSlots(event);
 }
 
 void TForm::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    m_pressedOnForm = true;
     CallMouseSlots(event);
 }
 

@@ -68,6 +68,8 @@ private:
     TFocusRectLayer m_focusRects;
     TCanvas m_canvas;
     QPointer<QWindow> m_watchedWindow;
+    // A press has reached the form since the last button went up.
+    bool m_pressedOnForm = false;
     QRect m_outerBounds;
     bool m_outerSizePending = false;
 };
