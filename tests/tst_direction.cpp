@@ -8,7 +8,9 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -63,6 +65,12 @@ QList<QRadioButton*> RadioButtons(TForm1& form)
 void DirectionTest::initTestCase()
 {
     QVERIFY(QLocale::system().textDirection() == Qt::RightToLeft);
+    // Without Qt's catalogue for the language the application stays left to
+    // right, and the comparison below would say only that it differs.
+    const QString catalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+        + QStringLiteral("/qtbase_%1.qm").arg(QLocale::system().name().section(QLatin1Char('_'), 0, 0));
+    QVERIFY2(QFileInfo::exists(catalogue),
+        qPrintable(QStringLiteral("%1 is missing: install qt6-translations-l10n (scripts/deps build)").arg(catalogue)));
     Application->Initialize();
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 
+#include "app/Form1Layout.h"
 #include "platform/logic/ScreenReaderText.h"
 
 #include <QAccessible>
@@ -14,12 +15,21 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace {
 
 // The free surface starts below the strip, where the band's anchor starts.
-constexpr int StripBottom = 62;
+int StripBottom()
+{
+    const auto strip = std::ranges::find(Form1Layout, std::string_view("Panel1"), &TComponentLayout::Name);
+    if (strip == Form1Layout.end())
+        qFatal("the layout has no strip");
+    return strip->Top + strip->Height;
+}
+
 constexpr int ToTheLastColumn = std::numeric_limits<int>::max();
 
 // The left button pressed, released or clicked at a point of the window,
@@ -90,25 +100,83 @@ std::unique_ptr<TForm1> ShowActiveForm1()
     return form;
 }
 
-TBounds ToBounds(QRect rect)
-{
-    return TBounds { rect.x(), rect.y(), rect.width(), rect.height() };
-}
-
 QString DescriptionOf(const TControl* control)
 {
     return control->Handle()->accessibleDescription();
+}
+
+// Bounds as a screen reader is to say them.
+QString Said(const TBounds& bounds)
+{
+    return QStringLiteral("Left %1, Top %2, Width %3, Height %4")
+        .arg(bounds.Left)
+        .arg(bounds.Top)
+        .arg(bounds.Width)
+        .arg(bounds.Height);
 }
 
 // What a placed control tells a screen reader in Edit mode: its bounds,
 // and the keys that move and size it.
 QString PlacedDescription(const TBounds& bounds)
 {
-    return QStringLiteral("Left %1, Top %2, Width %3, Height %4. F7 moves it, F8 sizes it")
-        .arg(bounds.Left)
-        .arg(bounds.Top)
-        .arg(bounds.Width)
-        .arg(bounds.Height);
+    return Said(bounds) + QStringLiteral(". F7 moves it, F8 sizes it");
+}
+
+// The three controls keysThatDidSomethingStillDoIt places, and how many
+// message boxes its keys opened.
+struct KeysScene {
+    TForm1& form;
+    TControl* memo;
+    TControl* list;
+    TControl* button;
+    int boxes = 0;
+};
+
+// Keys typed into one place in one mode, and what they leave to be seen.
+struct KeysCase {
+    const char* name;
+    DesignMode mode;
+    QWidget* (*focus)(const KeysScene&);
+    QStringList keys;
+    QString (*seen)(const KeysScene&);
+    QString result;
+};
+
+QWidget* MemoOf(const KeysScene& scene) { return scene.memo->Handle(); }
+QWidget* ListOf(const KeysScene& scene) { return scene.list->Handle(); }
+QWidget* ButtonOf(const KeysScene& scene) { return scene.button->Handle(); }
+QWidget* FirstPaletteItem(const KeysScene& scene) { return PaletteButtonOf(scene.form, KindOf("TButton")); }
+QWidget* FirstModeItem(const KeysScene& scene) { return scene.form.Rdg_Mode->Item(0); }
+
+QString MemoText(const KeysScene& scene) { return static_cast<QPlainTextEdit*>(scene.memo->Handle())->toPlainText(); }
+QString CurrentRow(const KeysScene& scene)
+{
+    return static_cast<QListWidget*>(scene.list->Handle())->currentItem()->text();
+}
+QString CheckedKind(const KeysScene& scene)
+{
+    const ControlKind* kind = CheckedControlKind(scene.form);
+    return QString::fromLatin1(kind ? kind->Key : "none");
+}
+QString ChosenMode(const KeysScene& scene) { return QStringLiteral("mode %1").arg(scene.form.Rdg_Mode->ItemIndex()); }
+QString BoxesOpened(const KeysScene& scene) { return QStringLiteral("boxes %1").arg(scene.boxes); }
+
+const std::vector<KeysCase>& KeysCases()
+{
+    static const std::vector<KeysCase> cases {
+        { "memo in Edit mode", dmEdit, MemoOf, { "A", "B", "Left", "C", "Return", "Right", "D" }, MemoText, "ac\nbd" },
+        { "memo in Use mode, F7 and F8 typed through", dmUse, MemoOf, { "A", "F7", "F8", "B" }, MemoText, "ab" },
+        { "list view", dmEdit, ListOf, { "Right", "Right", "Left" }, CurrentRow, "row 1" },
+        { "palette arrows", dmEdit, FirstPaletteItem, { "Right", "Right" }, CheckedKind, "TMemo" },
+        { "palette Space", dmEdit, FirstPaletteItem, { "Space" }, CheckedKind, "TButton" },
+        { "palette Return", dmEdit, FirstPaletteItem, { "Return", "Right" }, CheckedKind, "TListView" },
+        { "palette F6 in Use mode", dmUse, FirstPaletteItem, { "F6", "Right" }, CheckedKind, "TListView" },
+        { "mode arrows", dmEdit, FirstModeItem, { "Down" }, ChosenMode, "mode 1" },
+        { "button F7 in Use mode", dmUse, ButtonOf, { "F7", "Shift+Right", "F8", "Left" }, BoxesOpened, "boxes 0" },
+        { "button Space in Use mode", dmUse, ButtonOf, { "Space" }, BoxesOpened, "boxes 1" },
+        { "button Return in Use mode", dmUse, ButtonOf, { "Return" }, BoxesOpened, "boxes 1" },
+    };
+    return cases;
 }
 
 } // namespace
@@ -126,6 +194,8 @@ private slots:
     void movesAndSizesFromTheKeyboard();
     void keysThatDidSomethingStillDoIt_data();
     void keysThatDidSomethingStillDoIt();
+    void mouseInputDuringAKeyGestureIsDropped_data();
+    void mouseInputDuringAKeyGestureIsDropped();
     void placedControlsAreNamedAndDescribed();
     void stepsAreSaidAsTheyAreTaken();
 };
@@ -145,14 +215,15 @@ void KeyboardTest::placesFromTheKeyboard_data()
     };
     const Row rows[] = {
         { "right and down", Repeat("Shift+Right", 4) + QStringList { "Right" } + Repeat("Shift+Down", 3),
-            Repeat("Shift+Right", 10) + Repeat("Shift+Down", 5) + QStringList { "Left" }, { 41, 92, 99, 50 } },
+            Repeat("Shift+Right", 10) + Repeat("Shift+Down", 5) + QStringList { "Left" },
+            { 41, StripBottom() + 30, 99, 50 } },
         { "left and up", Repeat("Shift+Right", 30) + Repeat("Shift+Down", 14),
-            Repeat("Shift+Left", 12) + Repeat("Up", 3), { 300, 202, -120, -3 } },
-        { "no extent", { "Shift+Right", "Shift+Down" }, {}, { 10, 72, 0, 0 } },
+            Repeat("Shift+Left", 12) + Repeat("Up", 3), { 300, StripBottom() + 140, -120, -3 } },
+        { "no extent", { "Shift+Right", "Shift+Down" }, {}, { 10, StripBottom() + 10, 0, 0 } },
         // The corner may cross the strip, as the pointer may; both stop at
         // the window's edge. A width of ToTheLastColumn reaches its last column.
         { "held on the window", Repeat("Shift+Up", 3) + QStringList { "Shift+Left" },
-            Repeat("Shift+Right", 80) + Repeat("Shift+Up", 10), { 0, StripBottom, ToTheLastColumn, -StripBottom } },
+            Repeat("Shift+Right", 80) + Repeat("Shift+Up", 10), { 0, StripBottom(), ToTheLastColumn, -StripBottom() } },
     };
     for (const ControlKind& kind : ControlKinds) {
         for (const Row& row : rows)
@@ -174,12 +245,10 @@ void KeyboardTest::placesFromTheKeyboard()
         bounds.Width = form->ClientWidth() - 1 - bounds.Left;
     TRadioButton* item = PaletteButtonOf(*form, KindOf(key));
     item->setFocus();
-    TBounds bandMidway;
     TypeIntoLoop(QStringLiteral("F6"), anchor + QStringList { "Return" } + corner + QStringList { "?", "Return" },
         [&] {
-            bandMidway = ToBounds(QRect(QPoint(FocusRect.Left, FocusRect.Top), QPoint(FocusRect.Right, FocusRect.Bottom)));
             QCOMPARE(FocusRectsOn(*form->Canvas()).size(), 1);
-            QCOMPARE(form->accessibleDescription(), QString::fromStdString(BoundsText(bounds)));
+            QCOMPARE(form->accessibleDescription(), Said(bounds));
         });
 
     QVERIFY(item->Checked());
@@ -200,7 +269,7 @@ void KeyboardTest::escapeLeavesTheBandNowhere()
         auto form = ShowActiveForm1();
         PaletteButtonOf(*form, KindOf("TMemo"))->setFocus();
         // The item's new check mark aside, the window is as it was.
-        const QRect surface(0, StripBottom, form->ClientWidth(), form->ClientHeight() - StripBottom);
+        const QRect surface(0, StripBottom(), form->ClientWidth(), form->ClientHeight() - StripBottom());
         const QImage before = form->grab(surface).toImage();
         QStringList keys = Repeat("Shift+Right", 5) + Repeat("Shift+Down", 5);
         if (anchored)
@@ -348,77 +417,85 @@ void KeyboardTest::movesAndSizesFromTheKeyboard()
 
 void KeyboardTest::keysThatDidSomethingStillDoIt_data()
 {
-    QTest::addColumn<QString>("place");
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("result");
-
-    QTest::newRow("memo in Edit mode") << "memo" << QStringList { "A", "B", "Left", "C", "Return", "Right", "D" }
-                                       << "ac\nbd";
-    QTest::newRow("memo in Use mode, F7 and F8 typed through")
-        << "memo use" << QStringList { "A", "F7", "F8", "B" } << "ab";
-    QTest::newRow("list view") << "list" << QStringList { "Right", "Right", "Left" } << "row 1";
-    QTest::newRow("palette arrows") << "palette" << QStringList { "Right", "Right" } << "TMemo";
-    QTest::newRow("palette Space") << "palette" << QStringList { "Space" } << "TButton";
-    QTest::newRow("palette Return") << "palette" << QStringList { "Return", "Right" } << "TListView";
-    QTest::newRow("palette F6 in Use mode") << "palette use" << QStringList { "F6", "Right" } << "TListView";
-    QTest::newRow("mode arrows") << "mode" << QStringList { "Down" } << "mode 1";
-    QTest::newRow("button F7 in Use mode") << "button use" << QStringList { "F7", "Shift+Right", "F8", "Left" }
-                                           << "boxes 0";
-    QTest::newRow("button Space in Use mode") << "button use" << QStringList { "Space" } << "boxes 1";
-    QTest::newRow("button Return in Use mode") << "button use" << QStringList { "Return" } << "boxes 1";
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(KeysCases().size()); ++row)
+        QTest::newRow(KeysCases()[row].name) << row;
 }
 
 // Where a key meant something before, it means the same now, and no band
 // or gesture starts there.
 void KeyboardTest::keysThatDidSomethingStillDoIt()
 {
-    QFETCH(QString, place);
-    QFETCH(QStringList, keys);
-    QFETCH(QString, result);
+    QFETCH(int, row);
+    const KeysCase& keysCase = KeysCases()[row];
 
     auto form = ShowActiveForm1();
-    TControl* memo = PlaceControl(*form, "TMemo", QRect(40, 100, 150, 100));
-    TControl* list = PlaceControl(*form, "TListView", QRect(220, 100, 150, 100));
-    TControl* button = PlaceControl(*form, "TButton", QRect(400, 100, 100, 40));
-    auto* listWidget = static_cast<QListWidget*>(list->Handle());
+    KeysScene scene { .form = *form,
+        .memo = PlaceControl(*form, "TMemo", QRect(40, 100, 150, 100)),
+        .list = PlaceControl(*form, "TListView", QRect(220, 100, 150, 100)),
+        .button = PlaceControl(*form, "TButton", QRect(400, 100, 100, 40)) };
+    auto* listWidget = static_cast<QListWidget*>(scene.list->Handle());
     listWidget->addItems({ "row 0", "row 1", "row 2" });
     listWidget->setCurrentRow(0);
-    const QList<TBounds> placedBefore { BoundsOf(memo), BoundsOf(list), BoundsOf(button) };
-    if (place.endsWith(QLatin1String(" use")))
-        ChooseMode(*form, dmUse);
+    const QList<TBounds> placedBefore { BoundsOf(scene.memo), BoundsOf(scene.list), BoundsOf(scene.button) };
+    if (keysCase.mode != dmEdit)
+        ChooseMode(*form, keysCase.mode);
 
-    if (place.startsWith(QLatin1String("memo")))
-        memo->Handle()->setFocus();
-    else if (place == QLatin1String("list"))
-        list->Handle()->setFocus();
-    else if (place.startsWith(QLatin1String("palette")))
-        PaletteButtonOf(*form, KindOf("TButton"))->setFocus();
-    else if (place == QLatin1String("mode"))
-        form->Rdg_Mode->Item(0)->setFocus();
-    else
-        button->Handle()->setFocus();
-    int boxes = 0;
-    if (place.startsWith(QLatin1String("button")))
-        boxes = DismissModalBoxes([&] { Type(keys); });
-    else
-        Type(keys);
+    keysCase.focus(scene)->setFocus();
+    scene.boxes = DismissModalBoxes([&] { Type(keysCase.keys); });
     QCoreApplication::processEvents();
 
-    QString seen;
-    if (place.startsWith(QLatin1String("memo")))
-        seen = static_cast<QPlainTextEdit*>(memo->Handle())->toPlainText();
-    else if (place == QLatin1String("list"))
-        seen = listWidget->currentItem()->text();
-    else if (place.startsWith(QLatin1String("palette")))
-        seen = QString::fromLatin1(CheckedControlKind(*form) ? CheckedControlKind(*form)->Key : "none");
-    else if (place == QLatin1String("mode"))
-        seen = QStringLiteral("mode %1").arg(form->Rdg_Mode->ItemIndex());
-    else
-        seen = QStringLiteral("boxes %1").arg(boxes);
-    QCOMPARE(seen, result);
+    QCOMPARE(keysCase.seen(scene), keysCase.result);
     QCOMPARE(TForm1Inspector::ControlList(*form).Count(), 3);
-    QCOMPARE((QList<TBounds> { BoundsOf(memo), BoundsOf(list), BoundsOf(button) }), placedBefore);
+    QCOMPARE((QList<TBounds> { BoundsOf(scene.memo), BoundsOf(scene.list), BoundsOf(scene.button) }), placedBefore);
     QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
+}
+
+void KeyboardTest::mouseInputDuringAKeyGestureIsDropped_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("onPalette"); // else on the placed memo
+    QTest::addColumn<QStringList>("keys"); // "?" drags with the mouse
+    QTest::addColumn<QList<TBounds>>("placed");
+
+    // The memo starts at 200, 150, 100 x 50.
+    QTest::newRow("band") << "F6" << true << QStringList { "Shift+Right", "Return", "Shift+Right", "?", "Return" }
+                          << QList<TBounds> { { 200, 150, 100, 50 }, { 10, StripBottom(), 10, 0 } };
+    QTest::newRow("move") << "F7" << false << QStringList { "Right", "?", "Return" }
+                          << QList<TBounds> { { 201, 150, 100, 50 } };
+    QTest::newRow("size") << "F8" << false << QStringList { "Right", "Right", "?", "Return" }
+                          << QList<TBounds> { { 200, 150, 101, 50 } };
+}
+
+// While the keys drive a band, a move or a resize, a drag is dropped, not
+// kept for later: on the free surface, with the memo's kind chosen, it
+// places nothing, and on the memo it moves nothing, then or afterwards.
+void KeyboardTest::mouseInputDuringAKeyGestureIsDropped()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, onPalette);
+    QFETCH(QStringList, keys);
+    QFETCH(QList<TBounds>, placed);
+
+    auto form = ShowActiveForm1();
+    TControl* memo = PlaceControl(*form, "TMemo", QRect(200, 150, 100, 50));
+    if (onPalette)
+        PaletteButtonOf(*form, KindOf("TMemo"))->setFocus();
+    else
+        memo->Handle()->setFocus();
+    TypeIntoLoop(start, keys, [&] {
+        Drag(form.get(), QPoint(400, 250), QPoint(480, 320));
+        Drag(form.get(), QPoint(250, 175), QPoint(350, 260));
+    });
+    QTest::qWait(50);
+
+    TStringList& registry = TForm1Inspector::ControlList(*form);
+    QList<TBounds> seen;
+    for (int i = 0; i < registry.Count(); ++i)
+        seen.append(BoundsOf(PlacedControl(*form, i)));
+    QCOMPARE(seen, placed);
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
+    QVERIFY(TControlInspector::StandingFocusRects(*memo).isEmpty());
 }
 
 // A screen reader tells placed controls apart by name, in the order they
@@ -430,22 +507,26 @@ void KeyboardTest::placedControlsAreNamedAndDescribed()
         { 20, 200, 90, 30 } };
     const char* keys[] = { "TButton", "TListView", "TMemo", "TGroupBox", "TButton" };
     const QString names[] = { "버튼 1", "ListView 2", "Memo 3", "GroupBox 4", "버튼 5" };
+    const QString said[] = { "Left 20, Top 80, Width 100, Height 40", "Left 140, Top 80, Width 120, Height 90",
+        "Left 280, Top 80, Width 120, Height 90", "Left 420, Top 80, Width 150, Height 120",
+        "Left 20, Top 200, Width 90, Height 30" };
     for (int i = 0; i < 5; ++i) {
         TControl* control = PlaceControl(*form, keys[i], bounds[i]);
         QCOMPARE(control->Handle()->accessibleName(), names[i]);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->Handle());
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), names[i]);
-        QCOMPARE(accessible->text(QAccessible::Description), PlacedDescription(ToBounds(bounds[i])));
+        QCOMPARE(accessible->text(QAccessible::Description), said[i] + QStringLiteral(". F7 moves it, F8 sizes it"));
     }
     TControl* groupBox = PlacedControl(*form, 3);
     QCOMPARE(QAccessible::queryAccessibleInterface(groupBox->Handle())->role(), QAccessible::Grouping);
 
     // Moved by the mouse, and by a band dragged up and to the left.
     DriveGesture(*form, groupBox, { .at = QPoint(75, 60), .to = QPoint(45, 80) });
-    QCOMPARE(DescriptionOf(groupBox), PlacedDescription({ 390, 100, 150, 120 }));
+    QCOMPARE(DescriptionOf(groupBox), QStringLiteral("Left 390, Top 100, Width 150, Height 120. F7 moves it, F8 sizes it"));
     TControl* backwards = PlaceControl(*form, "TMemo", QRect(300, 350, -100, -50));
-    QCOMPARE(DescriptionOf(backwards), PlacedDescription({ 300, 350, -100, -50 }));
+    QCOMPARE(BoundsOf(backwards), (TBounds { 300, 350, -100, -50 }));
+    QCOMPARE(DescriptionOf(backwards), QStringLiteral("Left 300, Top 350, Width -100, Height -50. F7 moves it, F8 sizes it"));
     QCOMPARE(backwards->Handle()->accessibleName(), QStringLiteral("Memo 6"));
 
     // Someone using the form hears an ordinary control; the palette tells

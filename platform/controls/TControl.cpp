@@ -5,7 +5,7 @@
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/CursorShape.h"
 #include "platform/controls/InnerWidgets.h"
-#include "platform/kernel/ClientExtent.h"
+#include "platform/kernel/SaturatedExtent.h"
 #include "platform/kernel/ScreenReader.h"
 #include "platform/kernel/TComponent.h"
 #include "platform/logic/Saturate.h"
@@ -91,8 +91,8 @@ void TControl::UpdateShownGeometry()
     const QWidget* parent = Parent();
     if (!parent)
         return;
-    const TSpan x = ShownSpan(m_left, m_width, ClientWidthOf(*parent));
-    const TSpan y = ShownSpan(m_top, m_height, ClientHeightOf(*parent));
+    const TSpan x = ShownSpan(m_left, m_width, SaturatedWidthOf(*parent));
+    const TSpan y = ShownSpan(m_top, m_height, SaturatedHeightOf(*parent));
     m_shownOffsetX = x.Start - m_left;
     m_shownOffsetY = y.Start - m_top;
     m_widget->setGeometry(int(x.Start), int(y.Start), int(x.Extent), int(y.Extent));
@@ -173,7 +173,7 @@ void TControl::PaintAboveFace(QPainter& painter, const QRegion& region) const
 
 TRect TControl::ClientRect() const
 {
-    return TRect { 0, 0, m_widget->width(), m_widget->height() };
+    return TRect { 0, 0, SaturatedWidthOf(*m_widget), SaturatedHeightOf(*m_widget) };
 }
 
 QWidget* TControl::MadeIn(TComponent* Owner)

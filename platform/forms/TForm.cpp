@@ -4,9 +4,9 @@
 
 #include "platform/controls/TControl.h"
 #include "platform/kernel/AccessibleRole.h"
-#include "platform/kernel/ClientExtent.h"
 #include "platform/kernel/KeyInput.h"
 #include "platform/kernel/MouseInput.h"
+#include "platform/kernel/SaturatedExtent.h"
 #include "platform/logic/ClientInsideFrame.h"
 #include "platform/logic/Saturate.h"
 #include "platform/logic/ScreenFit.h"
@@ -62,12 +62,12 @@ TForm::~TForm()
 
 int TForm::ClientWidth() const
 {
-    return ClientWidthOf(*this);
+    return SaturatedWidthOf(*this);
 }
 
 int TForm::ClientHeight() const
 {
-    return ClientHeightOf(*this);
+    return SaturatedHeightOf(*this);
 }
 
 void TForm::DoCreate()
@@ -175,10 +175,12 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_watchedWindow || event->type() != QEvent::MouseButtonRelease
         || static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
         return QWidget::eventFilter(watched, event);
-    // A focus rectangle stands only while a drag goes on. Once the last
-    // button is up none may stay, whichever widget took the release (a
-    // gesture or a box may have taken it from the form): so the window
-    // delivers the release here, and then what is left is taken away.
+    // A focus rectangle that a drag on the form draws stands only while
+    // the drag goes on. Once the last button is up none may stay, whichever
+    // widget took the release (a gesture or a box may have taken it from
+    // the form): so the window delivers the release here, and then what is
+    // left is taken away. A band the keys draw stands with no button held,
+    // and is held while they draw it.
     static_cast<QObject*>(watched)->event(event);
     if (!m_focusRectsHeld)
         DropFocusRects();

@@ -3,7 +3,7 @@
 #include "platform/forms/TPanel.h"
 
 #include "platform/kernel/AccessibleRole.h"
-#include "platform/kernel/ClientExtent.h"
+#include "platform/kernel/SaturatedExtent.h"
 #include "platform/painting/OpaqueBackground.h"
 
 #include <QEvent>
@@ -28,11 +28,16 @@ void TPanel::SetAlign(TAlign align)
     FollowParent();
 }
 
+int TPanel::Height() const
+{
+    return SaturatedHeightOf(*this);
+}
+
 void TPanel::FollowParent()
 {
     QWidget* parent = parentWidget();
     if (m_align == alTop && parent)
-        setGeometry(0, 0, ClientWidthOf(*parent), height());
+        setGeometry(0, 0, SaturatedWidthOf(*parent), SaturatedHeightOf(*this));
 }
 
 bool TPanel::eventFilter(QObject* watched, QEvent* event)

@@ -13,7 +13,7 @@ public:
     explicit TPanel(QWidget* parent = nullptr);
 
     int Top() const { return y(); }
-    int Height() const { return height(); }
+    int Height() const;
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign align);
 

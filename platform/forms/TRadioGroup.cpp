@@ -4,6 +4,7 @@
 
 #include "platform/forms/TRadioButton.h"
 #include "platform/kernel/CallSlot.h"
+#include "platform/kernel/SaturatedExtent.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -115,7 +116,7 @@ bool TRadioGroup::event(QEvent* event)
 QRect TRadioGroup::CaptionRect() const
 {
     const QFontMetrics metrics = fontMetrics();
-    const int width = qMin(metrics.horizontalAdvance(m_caption), qMax(0, this->width() - 2 * CaptionIndent));
+    const int width = qMin(metrics.horizontalAdvance(m_caption), qMax(0, SaturatedWidthOf(*this) - 2 * CaptionIndent));
     return QRect(CaptionIndent, 0, width, metrics.height());
 }
 
@@ -129,10 +130,10 @@ void TRadioGroup::paintEvent(QPaintEvent*)
     const QRect caption = CaptionRect();
     // The frame's top line runs through the middle of the caption, which
     // stands in a gap of it.
-    const QRect frame = rect().adjusted(0, caption.height() / 2, 0, 0);
+    const QRect frame = SaturatedRectOf(*this).adjusted(0, caption.height() / 2, 0, 0);
     painter.save();
     if (!m_caption.isEmpty())
-        painter.setClipRegion(QRegion(rect()).subtracted(caption.adjusted(-CaptionGap, 0, CaptionGap, 0)));
+        painter.setClipRegion(QRegion(SaturatedRectOf(*this)).subtracted(caption.adjusted(-CaptionGap, 0, CaptionGap, 0)));
     qDrawShadeRect(&painter, frame, palette(), true, FrameWidth / 2, 0);
     painter.restore();
     style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
@@ -160,7 +161,7 @@ void TRadioGroup::ArrangeItems()
         return;
     // Items share the room under the caption, inside the frame, in equal
     // rows of one column.
-    const QRect inside = rect().adjusted(FrameWidth, CaptionRect().height(), -FrameWidth, -FrameWidth);
+    const QRect inside = SaturatedRectOf(*this).adjusted(FrameWidth, CaptionRect().height(), -FrameWidth, -FrameWidth);
     const int rowHeight = qMax(1, inside.height() / int(m_buttons.size()));
     const int top = inside.top() + (inside.height() - rowHeight * int(m_buttons.size())) / 2;
     for (int index = 0; index < m_buttons.size(); ++index)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/painting/FocusRectLayer.h"
 
-#include "platform/kernel/ClientExtent.h"
+#include "platform/kernel/SaturatedExtent.h"
 #include "platform/painting/GuiThreadFill.h"
 
 #include <QBrush>
@@ -23,7 +23,7 @@ void TFocusRectLayer::Toggle(const TRect& rect)
         m_standing.remove(index);
     else
         m_standing.append(rect);
-    const QRegion outline = Outline(rect, ClientSizeOf(*m_surface));
+    const QRegion outline = Outline(rect, SaturatedSizeOf(*m_surface));
     if (!outline.isEmpty())
         m_surface->update(outline);
 }
@@ -78,7 +78,7 @@ void TFocusRectLayer::Paint(QPainter& painter, const QRegion& visible) const
     static const QBrush dots(Qt::white, Qt::Dense4Pattern);
     const QRect within = visible.boundingRect();
     for (const TRect& rect : m_standing) {
-        for (const QRect& side : Sides(rect, ClientSizeOf(*m_surface))) {
+        for (const QRect& side : Sides(rect, SaturatedSizeOf(*m_surface))) {
             if (side.intersects(within))
                 FillOnGuiThread(painter, side & within, dots);
         }

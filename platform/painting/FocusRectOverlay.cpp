@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/painting/FocusRectOverlay.h"
 
+#include "platform/kernel/SaturatedExtent.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,7 +15,7 @@ TFocusRectOverlay::TFocusRectOverlay(QWidget* control)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(control->rect());
+    setGeometry(SaturatedRectOf(*control));
     control->installEventFilter(this);
     raise();
     show();
@@ -38,6 +40,6 @@ void TFocusRectOverlay::paintEvent(QPaintEvent* event)
 bool TFocusRectOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parent() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+        setGeometry(SaturatedRectOf(*parentWidget()));
     return QWidget::eventFilter(watched, event);
 }

@@ -4,7 +4,7 @@
 
 #include "platform/controls/CursorShape.h"
 #include "platform/controls/TControl.h"
-#include "platform/kernel/ClientExtent.h"
+#include "platform/kernel/SaturatedExtent.h"
 #include "platform/kernel/MouseInput.h"
 #include "platform/kernel/ScreenReader.h"
 #include "platform/logic/KeyboardTravel.h"
@@ -114,8 +114,8 @@ void TSizeMoveGesture::RunByKeys(TControl* control, bool sizing)
     // control, on its dragged edges, and is held on the parent's client
     // pixels as the pointer is; an axis has one once its edge is picked.
     const auto heldOn = [&](bool horizontal) {
-        return horizontal ? TKeyAxis(HeldAlong(start.Left, start.Width, edges.Left, edges.Right), 0, ClientWidthOf(*parent) - 1)
-                          : TKeyAxis(HeldAlong(start.Top, start.Height, edges.Top, edges.Bottom), 0, ClientHeightOf(*parent) - 1);
+        return horizontal ? TKeyAxis(HeldAlong(start.Left, start.Width, edges.Left, edges.Right), 0, SaturatedWidthOf(*parent) - 1)
+                          : TKeyAxis(HeldAlong(start.Top, start.Height, edges.Top, edges.Bottom), 0, SaturatedHeightOf(*parent) - 1);
     };
     std::optional<TKeyAxis> x;
     std::optional<TKeyAxis> y;
@@ -177,7 +177,7 @@ void TSizeMoveGesture::Follow(QPointF globalPosition)
     if (QWidget* parent = m_window->parentWidget()) {
         const QPointF local = parent->mapFromGlobal(globalPosition);
         held = parent->mapToGlobal(
-            QPointF(ConfinedToClient(local.x(), ClientWidthOf(*parent)), ConfinedToClient(local.y(), ClientHeightOf(*parent))));
+            QPointF(ConfinedToClient(local.x(), SaturatedWidthOf(*parent)), ConfinedToClient(local.y(), SaturatedHeightOf(*parent))));
     }
     const QPointF delta = held - m_origin;
     const TBounds bounds

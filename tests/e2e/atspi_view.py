@@ -97,9 +97,10 @@ def focused(root):
 
 
 def message_box(app):
-    """The program's window other than "Form1", if one is open."""
+    """The program's window other than "Form1", if one is showing."""
     for node in app:
         if node is not None and node.name != "Form1" and node.getRole() in (
-                pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
+                pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW) \
+                and node.getState().contains(pyatspi.STATE_SHOWING):
             return node
     return None

@@ -39,6 +39,15 @@ def bounds_text(left, top, width, height):
     return f"Left {left}, Top {top}, Width {width}, Height {height}"
 
 
+def placed_description(*bounds):
+    return bounds_text(*bounds) + ". F7 moves it, F8 sizes it"
+
+
+def placed_controls():
+    return [node for node in window if node.name and node.name[-1].isdigit()
+            and node.getRole() != pyatspi.ROLE_NOTIFICATION]
+
+
 app, window = program_window()
 
 # --- each kind placed: F6 on its palette item, the anchor, Return, the corner, Return
@@ -73,15 +82,16 @@ for number, (kind, anchor, corner, want) in enumerate(PLACEMENTS, start=1):
     name = f"{kind} {number}"
     node = wait_for(lambda: by_name(window, ROLES[kind], name))
     if check(node is not None, f'a {ROLE_NAMES[ROLES[kind]]} named "{name}" is placed'):
-        check(node.description == bounds_text(*want), f"it tells its bounds {want}: {node.description!r}")
+        check(node.description == placed_description(*want),
+              f"it tells its bounds {want} and its keys: {node.description!r}")
         if want[2] > 0 and want[3] > 0:
             check(extents(node) == want, f"it stands at {want}: {extents(node)}")
     check(wait_for(lambda: window.description == ""), "no band is told of once it is placed")
 
-placed = [node for node in window if node.name and node.name[-1].isdigit()]
+placed = placed_controls()
 keys("F6", *steps(3, 0), "Return", *steps(0, 2), "Escape")
 time.sleep(0.5)
-check(len([node for node in window if node.name and node.name[-1].isdigit()]) == len(placed) == 4,
+check(len(placed_controls()) == len(placed) == 4,
       "Escape gives up a band with nothing placed")
 check(wait_for(lambda: window.description == ""), "and nothing of it is told")
 
@@ -100,7 +110,7 @@ button = gesture("버튼 1", "F7", *times("shift+Right", 2), *times("Down", 5))
 if button is not None:
     want = (120, 157, 160, 80)
     check(wait_for(lambda: extents(button) == want), f"F7 and the arrows move it to {want}: {extents(button)}")
-    check(button.description == bounds_text(*want), f"and it tells so: {button.description!r}")
+    check(button.description == placed_description(*want), f"and it tells so: {button.description!r}")
     gesture("버튼 1", "F8", "Right", *times("shift+Right", 2), "Down", "shift+Up")
     want = (120, 157, 180, 70)
     check(wait_for(lambda: extents(button) == want),
@@ -116,7 +126,8 @@ if box is not None:
           f"{extents(box)}")
     gesture("GroupBox 4", "F8", "Right", *times("shift+Right", 3), end="Escape")
     time.sleep(0.5)
-    check(extents(box) == want and box.description == bounds_text(*want), f"Escape puts a resize back: {extents(box)}")
+    check(extents(box) == want and box.description == placed_description(*want),
+          f"Escape puts a resize back: {extents(box)}")
 
 # --- Use mode, and the placed button clicked with Space
 

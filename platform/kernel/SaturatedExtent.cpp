@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
-#include "platform/kernel/ClientExtent.h"
+#include "platform/kernel/SaturatedExtent.h"
 
 #include "platform/logic/Saturate.h"
 
@@ -19,19 +19,24 @@ int Extent(int first, int last)
 
 } // namespace
 
-int ClientWidthOf(const QWidget& widget)
+int SaturatedWidthOf(const QWidget& widget)
 {
     const QRect& geometry = widget.geometry();
     return Extent(geometry.left(), geometry.right());
 }
 
-int ClientHeightOf(const QWidget& widget)
+int SaturatedHeightOf(const QWidget& widget)
 {
     const QRect& geometry = widget.geometry();
     return Extent(geometry.top(), geometry.bottom());
 }
 
-QSize ClientSizeOf(const QWidget& widget)
+QSize SaturatedSizeOf(const QWidget& widget)
 {
-    return QSize(ClientWidthOf(widget), ClientHeightOf(widget));
+    return QSize(SaturatedWidthOf(widget), SaturatedHeightOf(widget));
+}
+
+QRect SaturatedRectOf(const QWidget& widget)
+{
+    return QRect(QPoint(0, 0), SaturatedSizeOf(widget));
 }
