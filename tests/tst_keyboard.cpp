@@ -576,13 +576,15 @@ void KeyboardTest::stepsAreSaidAsTheyAreTaken()
     qApp->removeEventFilter(&notifications);
 #endif
 
+    const QString sizing = QStringLiteral("Sizing 버튼 1, Left 200, Top 150, Width 100, Height 50. The first arrow "
+                                          "along each axis picks the edge on its side, the next ones move it; ")
+        + QStringLiteral("Return ends, Escape puts it back");
     const QStringList want {
         "Moving 버튼 1, Left 200, Top 150, Width 100, Height 50. The arrows move it, Return ends, Escape puts it back",
         "Left 201, Top 150, Width 100, Height 50",
         "Left 201, Top 160, Width 100, Height 50",
         "버튼 1 put back, Left 200, Top 150, Width 100, Height 50",
-        "Sizing 버튼 1, Left 200, Top 150, Width 100, Height 50. The first arrow along each axis picks the edge on "
-        "its side, the next ones move it; Return ends, Escape puts it back",
+        sizing,
         "Left edge",
         "Left 199, Top 150, Width 101, Height 50",
         "버튼 1 sized, Left 199, Top 150, Width 101, Height 50",

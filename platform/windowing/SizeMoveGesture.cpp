@@ -4,8 +4,8 @@
 
 #include "platform/controls/CursorShape.h"
 #include "platform/controls/TControl.h"
-#include "platform/kernel/SaturatedExtent.h"
 #include "platform/kernel/MouseInput.h"
+#include "platform/kernel/SaturatedExtent.h"
 #include "platform/kernel/ScreenReader.h"
 #include "platform/logic/KeyboardTravel.h"
 #include "platform/logic/PointerConfinement.h"
