@@ -103,8 +103,8 @@ STRIP_BOTTOM = 62
 # steps of ten from the free surface's top left, the corner's steps of ten.
 PLACEMENTS = [
     ("버튼", 0, (1, 1), (8, 3)),
-    ("Memo", 2, (12, 1), (15, 10)),
-    ("GroupBox", 1, (32, 1), (18, 12)),
+    ("Memo", 2, (12, 1), (8, 5)),
+    ("GroupBox", 1, (25, 1), (10, 6)),
 ]
 
 
