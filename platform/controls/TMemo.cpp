@@ -41,13 +41,6 @@ TMemo::TMemo(TComponent* Owner)
     setTabChangesFocus(true);
 }
 
-// Qt takes the memo's text down after its accessible object, and would
-// tell a screen reader of each change to text it can no longer ask about.
-TMemo::~TMemo()
-{
-    document()->blockSignals(true);
-}
-
 void TMemo::keyPressEvent(QKeyEvent* event)
 {
     // Qt moves the focus only for Tab without Ctrl, and a text edit that

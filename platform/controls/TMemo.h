@@ -12,7 +12,6 @@
 class TMemo : public QPlainTextEdit, public TControl {
 public:
     explicit TMemo(TComponent* Owner);
-    ~TMemo() override;
 
     // A memo, its viewport and its scroll bars, painted again at a step, cost
     // what walking about 5,000 children does.
