@@ -22,8 +22,9 @@ import pyatspi
 
 from atspi_view import by_name, check, finish, focused, message_box, program_window, wait_for, xdotool
 
-# Orca 43 logs "SPEECH OUTPUT: 'text'{...}", Orca 48 "SPEECH OUTPUT: 'text' {...}".
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
+# Orca 43 logs "SPEECH OUTPUT: 'text'{...}", Orca 48 "SPEECH OUTPUT: 'text' {...}",
+# and a later Orca breaks the attributes over lines of their own.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\{|$)")
 # What Orca says of the keys themselves, which no step is about.
 KEY_ECHO = {"f6", "f7", "f8", "left shift", "right", "left", "up", "down", "return", "escape", "tab",
             "space", "enter"}
