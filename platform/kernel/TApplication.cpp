@@ -5,7 +5,6 @@
 #include "platform/kernel/ExceptionDisplay.h"
 #include "platform/kernel/QtTranslations.h"
 
-#include <QAccessible>
 #include <QWidget>
 
 TApplication* Application = nullptr;
@@ -45,9 +44,6 @@ void TApplication::Run()
         return;
     m_mainForm->show();
     exec();
-    // The window has gone: each widget torn down after this would tell a
-    // screen reader of an object it could no longer ask about.
-    QAccessible::setActive(false);
 }
 
 void TApplication::ShowException(const Exception& E)
