@@ -46,12 +46,15 @@ int At(const TKeyAxis& axis)
 }
 
 // The pointer goes where the band's corner is, so that a sighted user
-// sees the anchor before the band has any extent; the screen reader is
-// told the band's bounds at every step.
+// sees the anchor before the band has any extent; a blind one hears the
+// band's bounds at every step. They are said, not put in the window's
+// description: a reader echoes each change of a description around the
+// focus (Orca 48) or drops one that reads like the last (later Orcas), so
+// a step would be heard twice or not at all.
 void Show(TForm1& form, const TKeyAxis& x, const TKeyAxis& y)
 {
     MovePointer(&form, TPoint { At(x), At(y) });
-    DescribeAloud(&form, BoundsText(BandBounds()));
+    Say(&form, BoundsText(BandBounds()));
 }
 
 } // namespace
@@ -91,8 +94,6 @@ void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
     TKeyAxis x(0, 0, ClientWidth() - 1);
     TKeyAxis y(stripBottom, stripBottom, ClientHeight() - 1);
     FormMouseDown(this, mbLeft, TShiftState(), At(x), At(y));
-    // Described from the first step on: the reader speaks each change of
-    // the window's description, and here it is told more.
     MovePointer(this, TPoint { At(x), At(y) });
     Say(this, BandBegunText(item->Caption().toStdString(), BandBounds()));
     // Made when the anchor is fixed: the corner starts there.
@@ -120,7 +121,6 @@ void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
             Say(this, AnchorFixedText(BandBounds()));
             return false;
         });
-    ClearDescription(this);
     if (!placed) {
         Canvas()->DrawFocusRect(FocusRect);
         Say(this, BandGivenUpText());

@@ -248,7 +248,9 @@ void KeyboardTest::placesFromTheKeyboard()
     TypeIntoLoop(QStringLiteral("F6"), anchor + QStringList { "Return" } + corner + QStringList { "?", "Return" },
         [&] {
             QCOMPARE(FocusRectsOn(*form->Canvas()).size(), 1);
-            QCOMPARE(form->accessibleDescription(), Said(bounds));
+            // Said at each step instead: a reader echoes a changed
+            // description of the focus's window, or drops it.
+            QVERIFY(form->accessibleDescription().isEmpty());
         });
 
     QVERIFY(item->Checked());
@@ -538,8 +540,9 @@ void KeyboardTest::placedControlsAreNamedAndDescribed()
     QCOMPARE(form->Rdo_Memo->accessibleDescription(), QStringLiteral("F6 draws one with the arrow keys"));
 }
 
-// Each step of a gesture from the keys is said unasked: by an announcement
-// from Qt 6.8 on, and before by a notification shown with the text.
+// Each step of a gesture or a band from the keys is said unasked, once:
+// by an announcement from Qt 6.8 on, and before by a notification shown
+// with the text.
 void KeyboardTest::stepsAreSaidAsTheyAreTaken()
 {
     static QStringList said;
@@ -569,6 +572,8 @@ void KeyboardTest::stepsAreSaidAsTheyAreTaken()
     control->Handle()->setFocus();
     TypeIntoLoop(QStringLiteral("F7"), { "Right", "Shift+Down", "Escape" });
     TypeIntoLoop(QStringLiteral("F8"), { "Left", "Left", "Return" });
+    PaletteButtonOf(*form, KindOf("TButton"))->setFocus();
+    TypeIntoLoop(QStringLiteral("F6"), { "Shift+Right", "Shift+Down", "Return", "Shift+Right", "Shift+Down", "Return" });
     QAccessible::setActive(false);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessible::installUpdateHandler(nullptr);
@@ -588,6 +593,15 @@ void KeyboardTest::stepsAreSaidAsTheyAreTaken()
         "Left edge",
         "Left 199, Top 150, Width 101, Height 50",
         "버튼 1 sized, Left 199, Top 150, Width 101, Height 50",
+        QStringLiteral("버튼 band, anchor at Left 0, Top %1. The arrows move the anchor, Return fixes it, Escape gives up")
+            .arg(StripBottom()),
+        QStringLiteral("Left 10, Top %1, Width 0, Height 0").arg(StripBottom()),
+        QStringLiteral("Left 10, Top %1, Width 0, Height 0").arg(StripBottom() + 10),
+        QStringLiteral("Anchor fixed at Left 10, Top %1. The arrows move the far corner, Return places the control")
+            .arg(StripBottom() + 10),
+        QStringLiteral("Left 10, Top %1, Width 10, Height 0").arg(StripBottom() + 10),
+        QStringLiteral("Left 10, Top %1, Width 10, Height 10").arg(StripBottom() + 10),
+        QStringLiteral("버튼 2 placed, Left 10, Top %1, Width 10, Height 10").arg(StripBottom() + 10),
     };
     QCOMPARE(said, want);
 }

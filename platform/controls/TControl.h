@@ -54,7 +54,8 @@ public:
         // Being designed: the keys that move and size it follow.
         BoundsAndKeys,
         // As it was, while a gesture from the keys says each step itself: a
-        // reader speaks every change of the description it is on.
+        // reader may speak a change of the description it is on, and the
+        // step would be heard twice.
         Held
     };
     void SetDescribed(TDescribed described);

@@ -3,7 +3,6 @@
 #include "platform/kernel/ScreenReader.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QWidget>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
@@ -11,9 +10,9 @@
 #include "platform/kernel/AccessibleRole.h"
 #endif
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 constexpr const char* NotificationName = "formsketch_spoken_notification";
 
 // Before Qt 6.8 a notification coming into view is the one thing a reader
@@ -42,25 +41,8 @@ TSpokenNotification* NotificationOf(QWidget* window)
     SetAccessibleRole<TSpokenNotification, QAccessible::Notification>();
     return new TSpokenNotification(window);
 }
-#endif
-
-// Whether the reader has heard by itself that `widget`'s description has
-// changed from `before` to what it is now.
-bool HeardDescriptionChange(const QWidget* widget, const std::string& before)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    const QString now = widget->accessibleDescription();
-    const QWidget* focus = QApplication::focusWidget();
-    return !now.isEmpty() && now != QString::fromStdString(before) && widget->isVisible() && focus
-        && (focus == widget || widget->isAncestorOf(focus));
-#else
-    Q_UNUSED(widget);
-    Q_UNUSED(before);
-    return false;
-#endif
-}
-
 } // namespace
+#endif
 
 void Describe(QWidget* widget, const std::string& description)
 {
@@ -87,12 +69,4 @@ void Say(QWidget* widget, const std::string& text)
     notification->setAccessibleName(QString::fromStdString(text));
     notification->show();
 #endif
-}
-
-void DescribeAloud(QWidget* widget, const std::string& description)
-{
-    const std::string before = widget->accessibleDescription().toStdString();
-    Describe(widget, description);
-    if (!HeardDescriptionChange(widget, before))
-        Say(widget, description);
 }

@@ -16,9 +16,3 @@ void ClearDescription(QWidget* widget);
 
 // Says `text` unasked, interrupting whatever the reader was saying.
 void Say(QWidget* widget, const std::string& text);
-
-// Describes `widget` anew and makes sure the reader hears it, once: Qt 6.8
-// tells the reader of the change with the new text, and the reader speaks
-// a change on the widget it is on and on its ancestors; what Qt 6.4 tells
-// it the reader cannot speak, so there it is said.
-void DescribeAloud(QWidget* widget, const std::string& description);

@@ -75,9 +75,10 @@ for number, (kind, anchor, corner, want) in enumerate(PLACEMENTS, start=1):
     if number > 1:
         keys("Right")
     keys("F6", *steps(*anchor), "Return", *steps(*corner))
-    band = bounds_text(*want)
-    check(wait_for(lambda: window.description == band),
-          f"while the band is drawn the window tells its bounds: {window.description!r}")
+    # Said at each step (screen_reader.py hears it), not described: a
+    # reader echoes a changed description of the focus's window, or drops it.
+    check(window.description == "",
+          f"while the band is drawn the window has no description to echo: {window.description!r}")
     keys("Return")
     name = f"{kind} {number}"
     node = wait_for(lambda: by_name(window, ROLES[kind], name))

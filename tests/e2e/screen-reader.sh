@@ -58,12 +58,14 @@ xdotool windowfocus --sync "$wid"
 
 close_and_expect_exit
 # Qt 6.8 logs once that it knows no "window:destroy", which Orca 48 asks
-# every program for; a plain Qt program logs it as well. It also complains
+# every program for, and Qt 6.11 that it has no "GetApplicationBusAddress",
+# which later Orcas ask for; a plain Qt program logs both. It also complains
 # of Qt's own message box: of text events as the box is made, and of the
 # reader's questions after the box it destroyed, which it never tells the
 # reader is gone. Nothing else may be logged.
 if grep -a 'qt.accessibility' "$shots/app.log" | grep -v -F \
     -e 'Subscription string not handled: "Window:Destroy:"' \
+    -e 'does not implement "GetApplicationBusAddress"' \
     -e 'Received text event for invalid interface.' \
     -e 'Could not find accessible on path'; then
     fail "Qt's accessibility complained (above)"
