@@ -33,8 +33,8 @@ int StripBottom()
 constexpr int ToTheLastColumn = std::numeric_limits<int>::max();
 
 // The left button pressed, released or clicked at a point of the window,
-// for "press 400,300", "release 400,300" or "click 400,300"; false for
-// anything else.
+// or the pointer moved there, for "press 400,300", "release 400,300",
+// "click 400,300" or "move 400,300"; false for anything else.
 bool UseMouse(const QString& input)
 {
     const QStringList words = input.split(QLatin1Char(' '));
@@ -49,6 +49,8 @@ bool UseMouse(const QString& input)
         QTest::mouseRelease(window, Qt::LeftButton, {}, point);
     else if (words[0] == QLatin1String("click"))
         QTest::mouseClick(window, Qt::LeftButton, {}, point);
+    else if (words[0] == QLatin1String("move"))
+        QTest::mouseMove(window, point);
     else
         return false;
     return true;
@@ -313,6 +315,11 @@ void KeyboardTest::mouseInputLeavesTheBandAlone_data()
     QTest::newRow("click and F8 as the band is taken away")
         << QStringList {} << QStringList { "Shift+Right", "Escape", "click 400,300", "?" }
         << QList<TBounds> { { 500, 100, 61, 30 }, clicked };
+    // A press the band dropped is no drag of the form's: held past the
+    // band's end, it draws nothing, and its release places nothing.
+    QTest::newRow("press while the band is drawn, released after it")
+        << QStringList {} << QStringList { "Shift+Right", "press 400,300", "Escape", "move 430,320", "release 450,340" }
+        << QList<TBounds> { button };
     // The mouse's band is drawn already: F6 starts no second one.
     QTest::newRow("F6 during a drag")
         << QStringList { "press 400,300" } << QStringList { "Escape", "release 450,340" }

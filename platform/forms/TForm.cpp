@@ -194,21 +194,28 @@ void TForm::CallMouseSlots(QMouseEvent* event)
 
 void TForm::mousePressEvent(QMouseEvent* event)
 {
+    m_buttonsPressedHere |= event->button();
     CallMouseSlots(event);
 }
 
 void TForm::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    m_buttonsPressedHere |= event->button();
     CallMouseSlots(event);
 }
 
 void TForm::mouseMoveEvent(QMouseEvent* event)
 {
+    if ((event->buttons() & ~m_buttonsPressedHere) != Qt::NoButton)
+        return;
     CallMouseSlots(event);
 }
 
 void TForm::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!m_buttonsPressedHere.testFlag(event->button()))
+        return;
+    m_buttonsPressedHere.setFlag(event->button(), false);
     CallMouseSlots(event);
 }
 

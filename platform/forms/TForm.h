@@ -75,4 +75,8 @@ private:
     QRect m_outerBounds;
     bool m_outerSizePending = false;
     bool m_focusRectsHeld = false;
+    // The buttons whose press reached the form's slots. A press that a
+    // modal loop dropped still leaves its moves and release to the form,
+    // which would draw and place from a band that was never begun.
+    Qt::MouseButtons m_buttonsPressedHere;
 };
