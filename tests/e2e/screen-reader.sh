@@ -62,7 +62,9 @@ close_and_expect_exit
 # which later Orcas ask for; a plain Qt program logs both. It also complains
 # of Qt's own message box: of text events as the box is made, and of the
 # reader's questions after the box it destroyed, which it never tells the
-# reader is gone. Nothing else may be logged.
+# reader is gone. A plain Qt 6.8 window that opens one QMessageBox under
+# Orca 48 logs the same: 5 text events and some 600 unknown paths. Nothing
+# else may be logged.
 if grep -a 'qt.accessibility' "$shots/app.log" | grep -v -F \
     -e 'Subscription string not handled: "Window:Destroy:"' \
     -e 'does not implement "GetApplicationBusAddress"' \
