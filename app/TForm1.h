@@ -33,7 +33,9 @@ public:
     void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void FormMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    // design/KeyboardBand.cpp
+    // The band's key, for the palette item that has the focus.
+    void PaletteItemKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    // design/EditKeys.cpp
     void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     // design/ModeSwitch.cpp
     void Rdg_ModeClick(TObject* Sender);

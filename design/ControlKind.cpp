@@ -40,6 +40,16 @@ const ControlKind* CheckedControlKind(const TForm1& form)
     return nullptr;
 }
 
+TRadioButton* FocusedPaletteButton(const TForm1& form)
+{
+    for (const ControlKind& kind : ControlKinds) {
+        TRadioButton* button = form.*kind.PaletteButton;
+        if (button == form.ActiveControl())
+            return button;
+    }
+    return nullptr;
+}
+
 const ControlKind* ControlKindOfKey(QByteArrayView key)
 {
     for (const ControlKind& kind : ControlKinds) {

@@ -28,6 +28,8 @@ extern const std::array<ControlKind, 4> ControlKinds;
 
 // The first kind whose palette button is checked, or none.
 const ControlKind* CheckedControlKind(const TForm1& form);
+// The palette button that has the focus, or none.
+TRadioButton* FocusedPaletteButton(const TForm1& form);
 
 // The first kind whose key equals `key` byte for byte, whole; or none.
 const ControlKind* ControlKindOfKey(QByteArrayView key);

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 formsketch contributors
 // SPDX-License-Identifier: MIT
-// The main window's design surface: the rubber band that places a control.
+// The main window's design surface: the rubber band that places a control, by the mouse or the keys.
 #include "app/TForm1.h"
 #include "design/ControlKind.h"
 #include "design/ControlWiring.h"
+#include "design/KeyboardBand.h"
 #include "design/PlacementState.h"
 #include "platform/controls/TControl.h"
+#include "platform/kernel/ScreenReader.h"
 #include "platform/logic/Saturate.h"
 #include "platform/logic/ScreenReaderText.h"
 
@@ -45,4 +47,23 @@ void TForm1::FormMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
     Control->SetAccessibleName(QString::fromStdString(
         ControlName((this->*kind->PaletteButton)->Caption().toStdString(), ControlList->Count() + 1)));
     ControlList->AddObject(kind->Key, Control->AsObject());
+}
+
+// F6 on a palette item draws the band with the arrow keys (KeyboardBand.h
+// says how). F6, beside the F7 and F8 of the grips, means nothing to a
+// radio button.
+void TForm1::PaletteItemKeyDown(TObject* Sender, WORD& Key, TShiftState)
+{
+    if (Key != VK_F6)
+        return;
+    Key = 0;
+    const int placedBefore = ControlList->Count();
+    if (!DrawBandByKeys(*this, *dynamic_cast<TRadioButton*>(Sender)) || ControlList->Count() == placedBefore)
+        return;
+    // The focus stays on the palette item, ready for the next band, as it
+    // does when the mouse places; the new control is said instead.
+    const auto* Control = dynamic_cast<const TControl*>(ControlList->Objects(ControlList->Count() - 1));
+    Say(this,
+        PlacedText(Control->Handle()->accessibleName().toStdString(),
+            TBounds { Control->Left(), Control->Top(), Control->Width(), Control->Height() }));
 }

@@ -6,6 +6,7 @@
 #include "platform/painting/FocusRectOverlay.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -205,6 +206,14 @@ QMenu* OpenMemoContextMenu(TForm1& form)
     Press(&form, center, Qt::RightButton);
     Release(&form, center, Qt::RightButton);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void PressMenuKey(QWidget* focus)
+{
+    const QPoint center = focus->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, center, focus->mapToGlobal(center));
+    QApplication::sendEvent(focus, &request);
+    QTest::keyClick(focus, Qt::Key_Menu);
 }
 
 void DriveGesture(TForm1& form, TControl* control, const GestureDrive& drive)

@@ -112,6 +112,11 @@ TControl* PlaceControl(TForm1& form, const char* key, QRect bounds);
 // context menu it opened, or none.
 QMenu* OpenMemoContextMenu(TForm1& form);
 
+// Presses the Menu key on `focus` as X11 gives it: apart from the key, and
+// before it, a request for a context menu that comes whether or not the
+// key is taken.
+void PressMenuKey(QWidget* focus);
+
 // A press at `at` in the control's pixels that starts a grip gesture; while
 // the gesture runs the pointer travels to `to`, `during` looks on, and the
 // starting button is released there (or Escape is pressed instead).

@@ -68,6 +68,7 @@ private slots:
     void pressGoesToTheGripsOnly();
     void rightGestureOpensNoMenu_data();
     void rightGestureOpensNoMenu();
+    void menuKeyDuringAGestureOpensNoMenu();
     void losingTheInputEndsTheGestureAsEscape_data();
     void losingTheInputEndsTheGestureAsEscape();
 };
@@ -496,6 +497,23 @@ void GripsTest::rightGestureOpensNoMenu()
         }),
             1);
     }
+}
+
+// The Menu key is held off with every other key while the pointer moves a
+// control: the memo with the focus opens no menu, whose popup would take
+// the pointer and so put the control back.
+void GripsTest::menuKeyDuringAGestureOpensNoMenu()
+{
+    auto form = ShowNewForm1();
+    TControl* memo = PlaceControl(*form, "TMemo", QRect(350, 250, 150, 100));
+    TControl* button = PlaceControl(*form, "TButton", Placed);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const int menus = MenusOpenedDuring([&] {
+        DriveGesture(*form, button,
+            { QPoint(50, 25), QPoint(60, 30), Qt::LeftButton, {}, [&] { PressMenuKey(memo->Handle()); } });
+    });
+    QCOMPARE(menus, 0);
+    QCOMPARE(BoundsOf(button), (TBounds { 210, 155, 100, 50 }));
 }
 
 void GripsTest::losingTheInputEndsTheGestureAsEscape_data()

@@ -198,6 +198,8 @@ private slots:
     void keysThatDidSomethingStillDoIt();
     void mouseInputDuringAKeyGestureIsDropped_data();
     void mouseInputDuringAKeyGestureIsDropped();
+    void menuKeyDuringAKeyGestureOpensNoMenu_data();
+    void menuKeyDuringAKeyGestureOpensNoMenu();
     void placedControlsAreNamedAndDescribed();
     void stepsAreSaidAsTheyAreTaken();
 };
@@ -505,6 +507,38 @@ void KeyboardTest::mouseInputDuringAKeyGestureIsDropped()
     QCOMPARE(seen, placed);
     QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
     QVERIFY(TControlInspector::StandingFocusRects(*memo).isEmpty());
+}
+
+void KeyboardTest::menuKeyDuringAKeyGestureOpensNoMenu_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("keys"); // "?" presses the Menu key
+    QTest::addColumn<TBounds>("bounds");
+
+    // The memo starts at 200, 150, 100 x 50.
+    QTest::newRow("move") << "F7" << QStringList { "Right", "?", "Down", "Return" } << TBounds { 201, 151, 100, 50 };
+    QTest::newRow("size") << "F8" << QStringList { "Right", "?", "Right", "Return" } << TBounds { 200, 150, 101, 50 };
+}
+
+// The Menu key is held off in the loop with every other key: the memo the
+// keys move opens no menu, whose popup would end the loop and put the memo
+// back.
+void KeyboardTest::menuKeyDuringAKeyGestureOpensNoMenu()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, keys);
+    QFETCH(TBounds, bounds);
+
+    auto form = ShowActiveForm1();
+    TControl* memo = PlaceControl(*form, "TMemo", QRect(200, 150, 100, 50));
+    memo->Handle()->setFocus();
+    QWidget* popup = nullptr;
+    TypeIntoLoop(start, keys, [&] {
+        PressMenuKey(memo->Handle());
+        popup = QApplication::activePopupWidget();
+    });
+    QCOMPARE(popup, nullptr);
+    QCOMPARE(BoundsOf(memo), bounds);
 }
 
 // A screen reader tells placed controls apart by name, in the order they

@@ -6,6 +6,7 @@
 #include "platform/controls/TGroupBox.h"
 #include "platform/controls/TListView.h"
 #include "platform/controls/TMemo.h"
+#include "platform/kernel/KeyInput.h"
 #include "platform/painting/FocusRectLayer.h"
 #include "platform/painting/OpaqueBackground.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -153,6 +155,8 @@ class PlatformTest : public QObject {
 
 private slots:
     void eventSlotsCompareWhatTheyHold();
+    void keysReachTheirHandlersAsTheirCodes_data();
+    void keysReachTheirHandlersAsTheirCodes();
     void exceptionLeavingAHandlerIsShownAndTheLoopGoesOn_data();
     void exceptionLeavingAHandlerIsShownAndTheLoopGoesOn();
     void focusRectParityAndPixels();
@@ -178,6 +182,42 @@ private slots:
     void memoCountsCharactersAndRefusesAPasteTooLarge_data();
     void memoCountsCharactersAndRefusesAPasteTooLarge();
 };
+
+void PlatformTest::keysReachTheirHandlersAsTheirCodes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("code");
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("F6") << int(Qt::Key_F6) << none << 0x75;
+    QTest::newRow("F7") << int(Qt::Key_F7) << none << 0x76;
+    QTest::newRow("Shift+F8") << int(Qt::Key_F8) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0x77;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none << 0x0D;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0x0D;
+    QTest::newRow("Space") << int(Qt::Key_Space) << none << 0x20;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << 0x1B;
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << 0x25;
+    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0x26;
+    QTest::newRow("keypad Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0x27;
+    QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0x28;
+    QTest::newRow("F9") << int(Qt::Key_F9) << none << 0;
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << none << 0;
+    QTest::newRow("A") << int(Qt::Key_A) << none << 0;
+    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+    QTest::newRow("unknown") << int(Qt::Key_unknown) << none << 0;
+}
+
+// A key reaches every handler and loop as its virtual-key code, whatever
+// modifiers are held; keys the program has no use for have none.
+void PlatformTest::keysReachTheirHandlersAsTheirCodes()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, code);
+    const QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCOMPARE(int(ToVirtualKey(press)), code);
+}
 
 void PlatformTest::eventSlotsCompareWhatTheyHold()
 {

@@ -5,6 +5,7 @@
 #include "platform/kernel/CallSlot.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 #include <functional>
 
@@ -19,16 +20,8 @@ TShiftState ToShiftState(Qt::KeyboardModifiers modifiers)
 
 WORD ToVirtualKey(const QKeyEvent& event)
 {
-    switch (event.key()) {
-    case Qt::Key_F6:
-        return VK_F6;
-    case Qt::Key_F7:
-        return VK_F7;
-    case Qt::Key_F8:
-        return VK_F8;
-    default:
-        return 0;
-    }
+    // The key alone: its modifiers go into the shift state.
+    return VirtualKeyNamed(QKeySequence(event.key()).toString(QKeySequence::PortableText).toStdString());
 }
 
 bool CallKeySlot(const QKeyEvent& event, TObject* sender, const TKeyEvent& onKeyDown)

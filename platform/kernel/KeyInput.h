@@ -13,7 +13,7 @@ class QKeyEvent;
 TShiftState ToShiftState(Qt::KeyboardModifiers modifiers);
 
 // The virtual-key code of the key pressed, for the keys the program has a
-// use for; 0 for every other key.
+// use for (platform/logic/VirtualKeys.h); 0 for every other key.
 WORD ToVirtualKey(const QKeyEvent& event);
 
 // Calls the key slot for a key press with a virtual-key code, and says

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "platform/logic/Geometry.h"
+#include "platform/logic/VirtualKeys.h"
 
 #include <QFlags>
 #include <QObject>
-
-#include <cstdint>
 
 using TObject = QObject;
 
@@ -29,13 +28,6 @@ enum TShiftStateFlag {
 };
 Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
-
-// A key as a key handler is given it: a virtual-key code, which the
-// handler sets to 0 to take the key for itself.
-using WORD = std::uint16_t;
-constexpr WORD VK_F6 = 0x75;
-constexpr WORD VK_F7 = 0x76;
-constexpr WORD VK_F8 = 0x77;
 
 enum TAlign {
     alNone,

@@ -2,51 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/windowing/ArrowKeyLoop.h"
 
+#include "platform/kernel/KeyInput.h"
+#include "platform/logic/VirtualKeys.h"
 #include "platform/windowing/DeferredInput.h"
+#include "platform/windowing/HeldOffInput.h"
 #include "platform/windowing/InputLoss.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
-
-#include <optional>
-
-namespace {
-
-std::optional<TArrow> ArrowOf(int key)
-{
-    switch (key) {
-    case Qt::Key_Left:
-        return TArrow::Left;
-    case Qt::Key_Right:
-        return TArrow::Right;
-    case Qt::Key_Up:
-        return TArrow::Up;
-    case Qt::Key_Down:
-        return TArrow::Down;
-    default:
-        return std::nullopt;
-    }
-}
-
-bool IsInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 bool TArrowKeyLoop::Run(QWidget* window, const ArrowHandler& onArrow, const EndHandler& onEnd)
 {
@@ -79,23 +43,20 @@ void TArrowKeyLoop::End(bool accepted)
 
 bool TArrowKeyLoop::TakeKey(const QKeyEvent& key)
 {
-    if (const std::optional<TArrow> arrow = ArrowOf(key.key())) {
-        m_onArrow(*arrow, key.modifiers().testFlag(Qt::ShiftModifier) ? LargeKeyStep : SmallKeyStep);
-        return true;
-    }
-    switch (key.key()) {
-    case Qt::Key_Escape:
+    const TLoopPress press
+        = LoopPressOf(ToVirtualKey(key), key.modifiers().testFlag(Qt::ShiftModifier), key.isAutoRepeat());
+    switch (press.Action) {
+    case TLoopAction::Step:
+        m_onArrow(press.Arrow, press.Pixels);
+        break;
+    case TLoopAction::Cancel:
         End(false);
         break;
-    // A key held since before the loop repeats into it; only a new press
-    // ends it, so a held Return does not end at once what it began.
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (!key.isAutoRepeat() && (!m_onEnd || m_onEnd()))
+    case TLoopAction::End:
+        if (!m_onEnd || m_onEnd())
             End(true);
         break;
-    default:
+    case TLoopAction::None:
         break;
     }
     return true;
@@ -113,7 +74,7 @@ bool TArrowKeyLoop::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::KeyPress)
         return TakeKey(*static_cast<QKeyEvent*>(event));
-    if (IsInput(event->type()))
+    if (IsHeldOffInput(event->type()))
         return true;
     if (InputTakenAway(watched, event, m_window))
         End(false);

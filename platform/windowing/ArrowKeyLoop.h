@@ -16,9 +16,10 @@ class QWidget;
 // A loop of its own in which the arrow keys stand in for the pointer: each
 // press is handed on with its step, small, or large with Shift, until
 // Return, Enter or Space ends it or Escape cancels it. Losing the input
-// cancels it too, as it cancels a gesture of the pointer. Every other key
-// and all mouse input are held off meanwhile, so that nothing else starts
-// inside it; mouse input that comes as it ends waits until it has returned.
+// cancels it too, as it cancels a gesture of the pointer. What each key
+// does is in platform/logic/VirtualKeys; every other key and all mouse
+// input are held off meanwhile (HeldOffInput.h), and mouse input that comes
+// as it ends waits until it has returned.
 class TArrowKeyLoop : public QObject {
 public:
     using ArrowHandler = std::function<void(TArrow arrow, int step)>;

@@ -16,9 +16,8 @@ class TControl;
 // follows the pointer live, in a loop of its own, until the button that
 // started it is released. Escape puts the bounds back as they were, and so
 // does losing the input to something else: the window's activation, or a
-// popup that takes the pointer. Plain SC_MOVE and SC_SIZE are the
-// keyboard's: the arrow keys move the control, or size it from the edges
-// the first arrows pick, until a key ends it.
+// popup that takes the pointer. Keys and other mouse input are held off
+// meanwhile (HeldOffInput.h).
 class TSizeMoveGesture : public QObject {
 public:
     static void Run(QWidget* window, std::uint32_t command);
@@ -27,7 +26,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static void RunByKeys(TControl* control, bool sizing);
     TSizeMoveGesture(TControl* control, TSizeMoveCommand command, Qt::MouseButtons buttons);
     void Follow(QPointF globalPosition);
     void Finish();

@@ -5,6 +5,7 @@
 #include "platform/controls/TControl.h"
 #include "platform/forms/TForm.h"
 #include "platform/painting/FocusRectOverlay.h"
+#include "platform/windowing/KeyboardSizeMove.h"
 #include "platform/windowing/SizeMoveGesture.h"
 
 #include <QCursor>
@@ -54,7 +55,14 @@ void ReleaseCapture()
 
 std::intptr_t SendMessageA(HWND hWnd, unsigned Msg, std::uintptr_t wParam, std::intptr_t)
 {
-    if (hWnd && Msg == WM_SYSCOMMAND)
-        TSizeMoveGesture::Run(hWnd, static_cast<std::uint32_t>(wParam));
+    if (!hWnd || Msg != WM_SYSCOMMAND)
+        return 0;
+    const auto command = static_cast<std::uint32_t>(wParam);
+    // Plain SC_MOVE and SC_SIZE are the keyboard's; every other command
+    // that starts a gesture follows the pointer.
+    if (command == SC_MOVE || command == SC_SIZE)
+        RunKeyboardSizeMove(hWnd, command == SC_SIZE);
+    else
+        TSizeMoveGesture::Run(hWnd, command);
     return 0;
 }
