@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 
+#include <cstdint>
+
 namespace {
 
 TBounds BandBounds()
