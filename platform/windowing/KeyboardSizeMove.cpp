@@ -17,58 +17,92 @@
 #include <optional>
 #include <string>
 
-void RunKeyboardSizeMove(QWidget* handle, bool sizing)
-{
-    auto* control = dynamic_cast<TControl*>(handle);
-    if (!control || !handle->parentWidget())
-        return;
-    QPointer<QWidget> window = handle;
-    const QWidget* parent = handle->parentWidget();
-    const TBounds start { control->Left(), control->Top(), control->Width(), control->Height() };
-    TDraggedEdges edges = sizing ? TDraggedEdges {} : TSizeMoveCommand {}.Dragged();
+namespace {
+
+class TKeyboardSizeMove {
+public:
+    TKeyboardSizeMove(TControl& control, bool sizing);
+    void Run();
+
+private:
     // The spot the keys move stands where the pointer would hold the
     // control, on its dragged edges, and is held on the parent's client
-    // pixels as the pointer is; an axis has one once its edge is picked.
-    const auto heldOn = [&](bool horizontal) {
-        return horizontal ? TKeyAxis(HeldAlong(start.Left, start.Width, edges.Left, edges.Right), 0, SaturatedWidthOf(*parent) - 1)
-                          : TKeyAxis(HeldAlong(start.Top, start.Height, edges.Top, edges.Bottom), 0, SaturatedHeightOf(*parent) - 1);
-    };
-    std::optional<TKeyAxis> x;
-    std::optional<TKeyAxis> y;
+    // pixels as the pointer is.
+    TKeyAxis HeldOn(bool horizontal) const;
+    void Arrow(TArrow arrow, int step);
+    TBounds Bounds() const { return { m_control.Left(), m_control.Top(), m_control.Width(), m_control.Height() }; }
+
+    TControl& m_control;
+    // Tells whether the control is still there.
+    QPointer<QWidget> m_window;
+    const QWidget& m_parent;
+    bool m_sizing;
+    TBounds m_start;
+    TDraggedEdges m_edges;
+    // An axis has a spot once its edge is picked; a move has both at once.
+    std::optional<TKeyAxis> m_x;
+    std::optional<TKeyAxis> m_y;
+};
+
+TKeyboardSizeMove::TKeyboardSizeMove(TControl& control, bool sizing)
+    : m_control(control)
+    , m_window(control.Handle())
+    , m_parent(*control.Handle()->parentWidget())
+    , m_sizing(sizing)
+    , m_start(Bounds())
+    , m_edges(sizing ? TDraggedEdges {} : TSizeMoveCommand {}.Dragged())
+{
     if (!sizing) {
-        x = heldOn(true);
-        y = heldOn(false);
+        m_x = HeldOn(true);
+        m_y = HeldOn(false);
     }
-    const TCarriedWhileMoved carried(*control, !sizing);
-    const std::string name = window->accessibleName().toStdString();
-    const TKeyGesture gesture = sizing ? TKeyGesture::Size : TKeyGesture::Move;
-    // Each step is said as its bounds alone, the keys once, here.
-    control->SetDescribed(TControl::TDescribed::Held);
-    Say(window, GestureBegunText(gesture, name, start));
-    const bool kept = TArrowKeyLoop::Run(window, [&](TArrow arrow, int step) {
-        if (!window)
-            return;
-        std::optional<TKeyAxis>& axis = IsHorizontal(arrow) ? x : y;
-        if (sizing && PickEdge(edges, arrow)) {
-            axis = heldOn(IsHorizontal(arrow));
-            Say(window, EdgePickedText(IsHorizontal(arrow), SignOf(arrow)));
-            return;
-        }
-        axis->Step(std::int64_t { SignOf(arrow) } * step);
-        const TBounds bounds = DraggedBounds(start, edges, x ? x->Travel() : 0, y ? y->Travel() : 0);
-        control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-        Say(window, BoundsText(bounds));
-    });
-    if (!window)
-        return;
-    if (!kept)
-        control->SetBounds(start.Left, start.Top, start.Width, start.Height);
-    control->SetDescribed(TControl::TDescribed::BoundsAndKeys);
-    if (!kept) {
-        Say(window, PutBackText(name, start));
-        return;
-    }
-    Say(window,
-        GestureEndedText(gesture, name, TBounds { control->Left(), control->Top(), control->Width(), control->Height() }));
 }
 
+TKeyAxis TKeyboardSizeMove::HeldOn(bool horizontal) const
+{
+    return horizontal
+        ? TKeyAxis(HeldAlong(m_start.Left, m_start.Width, m_edges.Left, m_edges.Right), 0, SaturatedWidthOf(m_parent) - 1)
+        : TKeyAxis(HeldAlong(m_start.Top, m_start.Height, m_edges.Top, m_edges.Bottom), 0, SaturatedHeightOf(m_parent) - 1);
+}
+
+void TKeyboardSizeMove::Run()
+{
+    const TCarriedWhileMoved carried(m_control, !m_sizing);
+    const std::string name = m_window->accessibleName().toStdString();
+    const TKeyGesture gesture = m_sizing ? TKeyGesture::Size : TKeyGesture::Move;
+    // Each step is said as its bounds alone, the keys once, here.
+    m_control.SetDescribed(TControl::TDescribed::Held);
+    Say(m_window, GestureBegunText(gesture, name, m_start));
+    const bool kept = TArrowKeyLoop::Run(m_window, [this](TArrow arrow, int step) { Arrow(arrow, step); });
+    if (!m_window)
+        return;
+    if (!kept)
+        m_control.SetBounds(m_start.Left, m_start.Top, m_start.Width, m_start.Height);
+    m_control.SetDescribed(TControl::TDescribed::BoundsAndKeys);
+    Say(m_window, kept ? GestureEndedText(gesture, name, Bounds()) : PutBackText(name, m_start));
+}
+
+void TKeyboardSizeMove::Arrow(TArrow arrow, int step)
+{
+    if (!m_window)
+        return;
+    std::optional<TKeyAxis>& axis = IsHorizontal(arrow) ? m_x : m_y;
+    if (m_sizing && PickEdge(m_edges, arrow)) {
+        axis = HeldOn(IsHorizontal(arrow));
+        Say(m_window, EdgePickedText(IsHorizontal(arrow), SignOf(arrow)));
+        return;
+    }
+    axis->Step(std::int64_t { SignOf(arrow) } * step);
+    const TBounds bounds = DraggedBounds(m_start, m_edges, m_x ? m_x->Travel() : 0, m_y ? m_y->Travel() : 0);
+    m_control.SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    Say(m_window, BoundsText(bounds));
+}
+
+} // namespace
+
+void RunKeyboardSizeMove(QWidget* window, bool sizing)
+{
+    auto* control = dynamic_cast<TControl*>(window);
+    if (control && window->parentWidget())
+        TKeyboardSizeMove(*control, sizing).Run();
+}
