@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <optional>
 #include <string>
 
 namespace {
@@ -39,9 +38,10 @@ private:
     bool m_sizing;
     TBounds m_start;
     TDraggedEdges m_edges;
-    // An axis has a spot once its edge is picked; a move has both at once.
-    std::optional<TKeyAxis> m_x;
-    std::optional<TKeyAxis> m_y;
+    // A resize's axis goes nowhere until its first arrow has picked an
+    // edge, where its spot then starts.
+    TKeyAxis m_x;
+    TKeyAxis m_y;
 };
 
 TKeyboardSizeMove::TKeyboardSizeMove(TControl& control, bool sizing)
@@ -51,11 +51,9 @@ TKeyboardSizeMove::TKeyboardSizeMove(TControl& control, bool sizing)
     , m_sizing(sizing)
     , m_start(Bounds())
     , m_edges(sizing ? TDraggedEdges {} : TSizeMoveCommand {}.Dragged())
+    , m_x(HeldOn(true))
+    , m_y(HeldOn(false))
 {
-    if (!sizing) {
-        m_x = HeldOn(true);
-        m_y = HeldOn(false);
-    }
 }
 
 TKeyAxis TKeyboardSizeMove::HeldOn(bool horizontal) const
@@ -86,14 +84,14 @@ void TKeyboardSizeMove::Arrow(TArrow arrow, int step)
 {
     if (!m_window)
         return;
-    std::optional<TKeyAxis>& axis = IsHorizontal(arrow) ? m_x : m_y;
+    TKeyAxis& axis = IsHorizontal(arrow) ? m_x : m_y;
     if (m_sizing && PickEdge(m_edges, arrow)) {
         axis = HeldOn(IsHorizontal(arrow));
         Say(m_window, EdgePickedText(IsHorizontal(arrow), SignOf(arrow)));
         return;
     }
-    axis->Step(std::int64_t { SignOf(arrow) } * step);
-    const TBounds bounds = DraggedBounds(m_start, m_edges, m_x ? m_x->Travel() : 0, m_y ? m_y->Travel() : 0);
+    axis.Step(std::int64_t { SignOf(arrow) } * step);
+    const TBounds bounds = DraggedBounds(m_start, m_edges, m_x.Travel(), m_y.Travel());
     m_control.SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     Say(m_window, BoundsText(bounds));
 }
