@@ -92,27 +92,19 @@ copy_tree() { # folder
             if [[ -e $src/$file ]]; then printf '%s\0' "$file"; fi
         done | tar -C "$src" --null --files-from=- -cf - | tar -C "$1" -xf -
 }
-# Side by side; the second copy sits deeper, so a path that leaked into
-# the packages shows as a difference.
+# One after the other: each build already runs a compiler on every core,
+# and two side by side would hold twice the memory. The second copy sits
+# deeper, so a path that leaked into the packages shows as a difference.
 begun=$SECONDS
 for build in first second/elsewhere; do
     copy_tree "$work/$build/formsketch"
-    (cd "$work/$build/formsketch" && umask 0002 && bash -euo pipefail -c "$packaging") >"$work/${build%%/*}.log" 2>&1 &
-done
-status=0
-for build in first second; do
-    if ! wait -n; then
-        status=1
+    if ! (cd "$work/$build/formsketch" && umask 0002 && bash -euo pipefail -c "$packaging") >"$work/${build%%/*}.log" 2>&1; then
+        tail -n 30 "$work/${build%%/*}.log" | sed 's/^/    /' >&2
+        fail "docs/building.md's packaging block failed in the $build copy"
+        exit 1
     fi
 done
-if ((status)); then
-    for build in first second; do
-        tail -n 30 "$work/$build.log" | sed 's/^/    /' >&2
-    done
-    fail "docs/building.md's packaging block failed"
-    exit 1
-fi
-ok "the packaging block built both copies in $((SECONDS - begun)) s"
+ok "the packaging block built both copies, one after the other, in $((SECONDS - begun)) s"
 
 upstream=$(sed -n 's/^project(formsketch VERSION \([0-9][0-9.]*\) .*/\1/p' "$src/CMakeLists.txt")
 source_version=$(dpkg-parsechangelog --file "$src/debian/changelog" --show-field Version)
