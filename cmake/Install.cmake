@@ -33,9 +33,12 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS NEWS)
 
 # The project has no homepage; whoever publishes it sets one.
 set(FORMSKETCH_HOMEPAGE "" CACHE STRING "Homepage for the AppStream metainfo")
-# The screenshots of docs/, as the repository that the metainfo's id names
-# serves them at the release's tag.
-set(FORMSKETCH_SCREENSHOT_BASE "https://raw.githubusercontent.com/formsketch/formsketch/v${PROJECT_VERSION}/docs")
+# The screenshots of docs/, by default where GitHub would serve them at the
+# release's tag from the repository the metainfo's id names; the project is
+# not published there yet, so whoever publishes it elsewhere names their
+# copy of docs/.
+set(FORMSKETCH_SCREENSHOT_BASE "https://raw.githubusercontent.com/formsketch/formsketch/v${PROJECT_VERSION}/docs"
+    CACHE STRING "Where the metainfo's screenshots (docs/*.png) are served")
 
 install(TARGETS formsketch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # qt_standard_project_setup() gives installed programs an $ORIGIN run path;
