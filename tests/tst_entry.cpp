@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -57,9 +58,13 @@ AllocationFaults::Plan PlanFor(const void* (*target)(TForm1&))
         form.DoCreate();
         const std::vector<AllocationFaults::Allocation> made = AllocationFaults::StopRecording();
         const void* wanted = target(form);
-        const auto hit = std::find_if(made.begin(), made.end(), [&](const auto& a) { return a.address == wanted; });
-        if (hit == made.end())
+        // The last allocation at that address: the target is still alive,
+        // while a block freed before it was made may have had the same
+        // address, as the C library's small bins hand one out again.
+        const auto last = std::find_if(made.rbegin(), made.rend(), [&](const auto& a) { return a.address == wanted; });
+        if (last == made.rend())
             qFatal("the allocation to fail was not seen");
+        const auto hit = std::prev(last.base());
         const long before = std::count_if(made.begin(), hit, [&](const auto& a) { return a.size == hit->size; });
         plan = { .after = sizeof(TForm1), .size = hit->size, .nth = before + 1 };
     }

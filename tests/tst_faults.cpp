@@ -19,6 +19,19 @@ namespace {
 
 using AllocationFaults::Plan;
 
+// Debian builds QtGui and QtWidgets without exceptions. Where exceptions
+// unwind through the DWARF tables every function is given (x86, 64-bit
+// ARM, RISC-V), one raised inside their functions passes through all the
+// same; 32-bit ARM unwinds through tables of its own, which such code is
+// built without, and there an exception raised inside Qt's widgets ends
+// the program at once, whatever would catch it further out.
+#if defined(__arm__) && defined(__ARM_EABI__)
+constexpr bool ExceptionsUnwindThroughQtWidgets = false;
+#else
+constexpr bool ExceptionsUnwindThroughQtWidgets = true;
+#endif
+constexpr const char* NoUnwindingThroughQtWidgets = "an allocation failed inside Qt's widgets ends the program here";
+
 struct Shown {
     QMessageBox::Icon icon;
     QString text;
@@ -143,6 +156,8 @@ void tst_faults::registryAppendRunsOutOfMemory()
 // which allocates; the walk fails there in the second memo (entry 3).
 void tst_faults::modeWalkRunsOutOfMemory()
 {
+    if (!ExceptionsUnwindThroughQtWidgets)
+        QSKIP(NoUnwindingThroughQtWidgets);
     auto form = ShowNewForm1();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -200,6 +215,8 @@ void tst_faults::modeWalkRunsOutOfMemory()
 // click's box fails there, at its very start.
 void tst_faults::messageBoxRunsOutOfMemory()
 {
+    if (!ExceptionsUnwindThroughQtWidgets)
+        QSKIP(NoUnwindingThroughQtWidgets);
     AllocationFaults::StartRecording();
     {
         QMessageBox probe(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);

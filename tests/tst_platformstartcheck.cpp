@@ -99,6 +99,15 @@ TEST(PlatformStartCheck, FailureNamesWhatQtCouldNotReachOrFind)
             { "Could not find the Qt platform plugin \"nosuch\" in \"\"", fatal },
             "Qt has no platform \"nosuch\" (it has offscreen, xcb, wayland) (QT_QPA_PLATFORM=nosuch);",
             "name one Qt has in QT_QPA_PLATFORM" },
+        // A Wayland-only session without qt6-wayland: Qt tries Wayland
+        // first, has no plugin for it, and finds no X display either.
+        { "no Wayland plugin on a Wayland session", { .QtPlatform = "wayland;xcb", .WaylandDisplay = "wayland-0" },
+            { "Could not find the Qt platform plugin \"wayland\" in \"\"", "could not connect to display ",
+                loadFailed("xcb"), fatal },
+            "Qt has no platform \"wayland\"", "install Debian's qt6-wayland" },
+        { "no Wayland plugin, asked for by its EGL name", { .QtPlatform = "wayland-egl", .WaylandDisplay = "w" },
+            { "Could not find the Qt platform plugin \"wayland-egl\" in \"\"", fatal },
+            "Qt has no platform \"wayland-egl\"", "install Debian's qt6-wayland" },
         { "words Qt no longer uses", { .X11Display = ":0" }, { "something else went wrong" },
             "Qt could not start any platform;", "lets this user in" },
     };

@@ -149,9 +149,18 @@ std::string PlatformFailureMessage(const TDisplayEnvironment& environment, const
         what = "Qt could not start any platform";
     if (!environment.QtPlatform.empty())
         what += " (QT_QPA_PLATFORM=" + environment.QtPlatform + ")";
-    const std::string remedy = unreachable.empty() && !unknown.empty()
-        ? "name one Qt has in QT_QPA_PLATFORM, or leave it unset"
-        : "check that the display server runs and lets this user in";
+    // Qt's Wayland platforms come in a package of their own, which an
+    // install without recommends leaves out; on a Wayland-only session
+    // that, not the unreachable X display, is what stops the program.
+    const bool noWayland = std::any_of(
+        unknown.begin(), unknown.end(), [](const std::string& name) { return name.starts_with("\"wayland"); });
+    std::string remedy;
+    if (noWayland)
+        remedy = "install Debian's qt6-wayland, which has Qt's Wayland platform, or use X11";
+    else if (unreachable.empty() && !unknown.empty())
+        remedy = "name one Qt has in QT_QPA_PLATFORM, or leave it unset";
+    else
+        remedy = "check that the display server runs and lets this user in";
     return "formsketch: no display to show the window on: " + what + "; " + remedy
         + ", or use a virtual X server: xvfb-run -a formsketch\n";
 }

@@ -2,15 +2,12 @@
 # SPDX-FileCopyrightText: 2026 formsketch contributors
 # SPDX-License-Identifier: MIT
 #
-# Runs docs/building.md's build-by-hand, install and packaging lines exactly as
+# Runs docs/building.md's build-by-hand and install lines exactly as
 # written, in a fresh copy of the source tree (its tracked files and any new
 # ones not ignored, as a clean clone would have them), with DESTDIR pointing
-# the install into a staging folder. Then checks that the install holds the
-# same files as the package, and that the program was built hardened.
-# First, the packaging block runs in a copy of its own where what it needs
-# from dpkg-dev and file is not on the PATH, and must stop at the configure,
-# naming both packages, before anything is built. The copies are removed
-# afterwards (kept, and printed, on failure).
+# the install into a staging folder. Then checks that the program was built
+# hardened. The copy is removed afterwards (kept, and printed, on failure).
+# The packaging block is tests/package/deb.sh's.
 #
 #   tests/package/by-hand.sh
 set -euo pipefail
@@ -18,7 +15,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 src=$(cd "$here/../.." && pwd)
 
-for tool in git tar cmake cpack dpkg-deb hardening-check readelf; do
+for tool in git tar cmake hardening-check readelf; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "by-hand: FAIL: $tool not found; install the test packages with: scripts/deps test" >&2
         exit 1
@@ -45,8 +42,8 @@ finish() {
 }
 trap finish EXIT
 
-# The guide's shell blocks that configure, install or package the by-hand
-# build: each one that names `cmake -S . -B build` or `cmake --install build`.
+# The guide's shell blocks that configure or install the by-hand build:
+# each one that names `cmake -S . -B build` or `cmake --install build`.
 mapfile -d '' blocks < <(awk '
     /^```sh$/ { inside = 1; text = ""; next }
     inside && /^```$/ {
@@ -70,48 +67,6 @@ copy_tree() { # folder
         done | tar -C "$src" --null --files-from=- -cf - | tar -C "$1" -xf -
 }
 
-# --- the packaging block where its packages are missing ---------------------
-
-packaging=
-for block in "${blocks[@]}"; do
-    [[ $block == *cpack* ]] && packaging=$block
-done
-if [[ -z $packaging ]]; then
-    fail "docs/building.md has no block that runs cpack"
-    exit 1
-fi
-# A PATH with everything the one here has but dpkg-dev's two programs and
-# file: what a machine without those packages finds.
-hidden="$work/path-without-dpkg-dev-and-file"
-mkdir "$hidden"
-IFS=: read -r -a path_folders <<<"$PATH"
-for folder in "${path_folders[@]}"; do
-    for program in "$folder"/*; do
-        name=${program##*/}
-        case $name in
-            dpkg-buildflags | dpkg-shlibdeps | file) continue ;;
-        esac
-        [[ -x $program && ! -e $hidden/$name ]] && ln -s "$program" "$hidden/$name"
-    done
-done
-copy_tree "$work/missing"
-begun=$SECONDS
-status=0
-(cd "$work/missing" && PATH=$hidden bash -euo pipefail -c "$packaging") >"$work/missing.log" 2>&1 || status=$?
-# CMake wraps its messages wherever it likes.
-said=$(tr -s '\n ' '  ' <"$work/missing.log")
-if ((status == 0)); then
-    fail "the packaging block went through without dpkg-buildflags, dpkg-shlibdeps and file"
-elif [[ $said != *"Configuring incomplete"* || $said != *"needs dpkg-buildflags, dpkg-shlibdeps, file, which"* ||
-    $said != *"install Debian's dpkg-dev file with"* ]]; then
-    sed 's/^/    /' "$work/missing.log" >&2
-    fail "without dpkg-dev's programs and file the packaging block failed, but not at the configure naming both"
-elif grep -q 'Building CXX' "$work/missing.log" || [[ -e $work/missing/build/formsketch ]]; then
-    fail "without dpkg-dev's programs and file the packaging block built the program before it stopped"
-else
-    ok "without dpkg-dev's programs and file the packaging block stops at the configure after $((SECONDS - begun)) s, naming dpkg-dev and file, before building"
-fi
-
 # --- the blocks as written ----------------------------------------------------
 
 copy="$work/formsketch"
@@ -133,25 +88,6 @@ ok "docs/building.md's ${#blocks[@]} blocks ran as written"
 staged="$DESTDIR/usr/local"
 exe="$staged/bin/formsketch"
 [[ -x $exe ]] || { fail "nothing installed at $exe"; exit 1; }
-
-# The install and the package are made from the same rules: the same files
-# under their prefixes, but for the changelog, which only a package has.
-shopt -s nullglob
-debs=("$copy"/build/*.deb)
-shopt -u nullglob
-if ((${#debs[@]} == 1)); then
-    (cd "$staged" && find . -type f | sort) >"$work/installed"
-    dpkg-deb --fsys-tarfile "${debs[0]}" | tar -t | sed -n 's|^\./usr/|./|; /\/$/d; p' |
-        grep -vx './share/doc/formsketch/changelog.gz' | sort >"$work/packaged"
-    if diff -u "$work/installed" "$work/packaged" >"$work/files.diff"; then
-        ok "the install and $(basename "${debs[0]}") hold the same $(wc -l <"$work/installed") files"
-    else
-        sed 's/^/    /' "$work/files.diff" >&2
-        fail "the install (-) and the package (+) hold different files"
-    fi
-else
-    fail "docs/building.md's packaging made ${#debs[@]} .deb files in build/, want one"
-fi
 
 # The build a user makes by hand is the hardened one.
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$copy/build/CMakeCache.txt")

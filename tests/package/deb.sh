@@ -2,28 +2,33 @@
 # SPDX-FileCopyrightText: 2026 formsketch contributors
 # SPDX-License-Identifier: MIT
 #
-# Makes the .deb from an already-built tree and checks it the way a user's
-# system and the archive's own checks would see it: apt can resolve its
-# dependencies, which name the package of every library the program links;
-# lintian finds nothing to say; the program has every hardening feature; it
-# holds everything a desktop needs to list and show the program, its licence
-# and its changelog; and the program it unpacks starts, shows Form1 and
-# exits cleanly when that window is closed. Nothing is installed: apt only
-# simulates, and the package is unpacked into a temporary folder that is
-# removed afterwards (kept, and printed, on failure).
+# Runs docs/building.md's packaging block as written in two fresh copies of
+# the source tree at different paths (its tracked files and any new ones not
+# ignored, as a clean clone would have them), under Debian's usual umask
+# for a user, and checks what dpkg-buildpackage made the way a user's
+# system and the archive's own checks would see it: the two builds are
+# byte for byte the same; the packages carry the version of the release
+# they were built on; apt can resolve their dependencies, which name the
+# package of every library the program links; lintian finds nothing to
+# say; the program has every hardening feature; the package holds
+# everything a desktop needs to list and show the program, its licence and
+# its changelogs; the program it unpacks starts, shows Form1 and exits
+# cleanly when that window is closed; and the autopkgtest's command passes
+# against it. Nothing is installed: apt only simulates, and the package is
+# unpacked into a temporary folder that is removed afterwards (kept, and
+# printed, on failure).
 #
-#   tests/package/deb.sh BUILD_DIR
+#   tests/package/deb.sh
 set -euo pipefail
 
-build=${1:?usage: $0 BUILD_DIR}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-build=$(cd "$build" && pwd)
+src=$(cd "$here/../.." && pwd)
 
 if [[ -z ${FORMSKETCH_DEB_INSIDE:-} ]]; then
-    FORMSKETCH_DEB_INSIDE=1 exec "$here/../../scripts/xvfb-session" "$here/$(basename "$0")" "$build"
+    FORMSKETCH_DEB_INSIDE=1 exec "$src/scripts/xvfb-session" "$here/$(basename "$0")"
 fi
 
-for tool in cpack cmake dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog apt-get file gzip \
+for tool in git tar cmake c++ dpkg dpkg-buildpackage dpkg-deb dpkg-parsechangelog apt-get file gzip \
     groff man mandoc lintian hardening-check readelf ldd desktop-file-validate appstreamcli \
     xdotool xprop timeout python3; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -31,10 +36,6 @@ for tool in cpack cmake dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog apt-get
         exit 1
     fi
 done
-if [[ ! -f $build/CPackConfig.cmake ]]; then
-    echo "deb: FAIL: $build/CPackConfig.cmake not found; configure and build there first" >&2
-    exit 1
-fi
 
 # For close_window, the request a window manager sends on a click on close.
 # shellcheck source=tests/e2e/lib.sh
@@ -62,48 +63,84 @@ finish() {
     if ((status == 0 && failures == 0)); then
         rm -rf "$work"
     else
-        echo "deb: package, unpacked tree and logs kept in $work" >&2
+        echo "deb: packages, unpacked tree and logs kept in $work" >&2
     fi
 }
 trap finish EXIT
 
-# --- make the package ---------------------------------------------------------
+# --- build it twice --------------------------------------------------------------
 
-# The project has no address of its own, so a packager names themselves; a
-# name in the domain kept for examples stands in for one.
-maintainer="formsketch package test <package-test@example.org>"
-# -B keeps cpack's staging out of the build tree. Under Debian's usual
-# umask for a user, whoever runs the test: the package's modes must not
-# follow the builder's.
-if ! (umask 0002 && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" \
-    -D CPACK_DEBIAN_PACKAGE_MAINTAINER="$maintainer") >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log" >&2
-    fail "cpack -G DEB failed"
+# The guide's shell block that runs dpkg-buildpackage.
+packaging=$(awk '
+    /^```sh$/ { inside = 1; text = ""; next }
+    inside && /^```$/ { inside = 0; if (text ~ /dpkg-buildpackage/) { printf "%s", text; exit } next }
+    inside { text = text $0 "\n" }' "$src/docs/building.md")
+if [[ -z $packaging ]]; then
+    fail "docs/building.md has no block that runs dpkg-buildpackage"
     exit 1
 fi
-shopt -s nullglob
-debs=("$work"/out/*.deb)
-shopt -u nullglob
-if ((${#debs[@]} != 1)); then
-    fail "cpack made ${#debs[@]} .deb files, want exactly one: ${debs[*]:-none}"
-    exit 1
-fi
-deb=${debs[0]}
+echo "deb: running, in two fresh copies of the tree:"
+# shellcheck disable=SC2001  # every line of the block, indented
+sed 's/^/    /' <<<"${packaging%$'\n'}"
+
+# Copies the tree into folder $1.
+copy_tree() { # folder
+    mkdir -p "$1"
+    # Listed files deleted but not yet committed are left out.
+    git -C "$src" ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do
+            if [[ -e $src/$file ]]; then printf '%s\0' "$file"; fi
+        done | tar -C "$src" --null --files-from=- -cf - | tar -C "$1" -xf -
+}
+# One after the other: each build already runs a compiler on every core,
+# and two side by side would hold twice the memory. The second copy sits
+# deeper, so a path that leaked into the packages shows as a difference.
+begun=$SECONDS
+for build in first second/elsewhere; do
+    copy_tree "$work/$build/formsketch"
+    if ! (cd "$work/$build/formsketch" && umask 0002 && bash -euo pipefail -c "$packaging") >"$work/${build%%/*}.log" 2>&1; then
+        tail -n 30 "$work/${build%%/*}.log" | sed 's/^/    /' >&2
+        fail "docs/building.md's packaging block failed in the $build copy"
+        exit 1
+    fi
+done
+ok "the packaging block built both copies, one after the other, in $((SECONDS - begun)) s"
+
+upstream=$(sed -n 's/^project(formsketch VERSION \([0-9][0-9.]*\) .*/\1/p' "$src/CMakeLists.txt")
+source_version=$(dpkg-parsechangelog --file "$src/debian/changelog" --show-field Version)
+[[ ${source_version%-*} == "$upstream" ]] ||
+    fail "debian/changelog's latest version is $source_version, but CMakeLists.txt's project() says $upstream"
+news_date=$(sed -n "s/^formsketch $upstream (\\([0-9-]*\\))\$/\\1/p" "$src/NEWS")
+[[ -n $news_date ]] || fail "NEWS has no entry for $upstream"
+# Built on Debian 12 or 13, the packages say which: ~deb12u1, ~deb13u1.
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+version=$source_version${release:+~deb${release}u1}
+arch=$(dpkg --print-architecture)
+deb=$work/first/formsketch_${version}_${arch}.deb
+dbgsym=$work/first/formsketch-dbgsym_${version}_${arch}.deb
+for package in "$deb" "$dbgsym"; do
+    if [[ ! -f $package ]]; then
+        fail "no $(basename "$package"); dpkg-buildpackage made: $(cd "$work/first" && echo ./*.deb)"
+        exit 1
+    fi
+    if cmp -s "$package" "$work/second/elsewhere/${package#"$work/first/"}"; then
+        ok "$(basename "$package") is the same, byte for byte, from both copies"
+    else
+        fail "$(basename "$package") differs between the two copies"
+    fi
+done
+echo "deb: built $(basename "$deb") and $(basename "$dbgsym")"
 
 field() { dpkg-deb --field "$deb" "$1"; }
-version=$(field Version)
-arch=$(dpkg --print-architecture)
 depends=$(field Depends)
-echo "deb: built $(basename "$deb")"
 echo "deb: Depends: $depends"
 
-[[ $(basename "$deb") == "formsketch_${version}_${arch}.deb" ]] ||
-    fail "file is named $(basename "$deb"), want formsketch_${version}_${arch}.deb"
 [[ $(field Package) == formsketch ]] || fail "Package is \"$(field Package)\", want formsketch"
+[[ $(field Version) == "$version" ]] || fail "Version is \"$(field Version)\", want $version"
 [[ $(field Architecture) == "$arch" ]] || fail "Architecture is \"$(field Architecture)\", want $arch"
 [[ $(field Section) == devel ]] || fail "Section is \"$(field Section)\", want devel"
-[[ $(field Maintainer) == "$maintainer" ]] ||
-    fail "Maintainer is \"$(field Maintainer)\", want \"$maintainer\""
+[[ $(dpkg-deb --field "$dbgsym" Depends) == "formsketch (= $version)" ]] ||
+    fail "the debug symbols' Depends is \"$(dpkg-deb --field "$dbgsym" Depends)\", want formsketch (= $version)"
 depends_names=$(sed 's/([^)]*)//g; s/ //g; s/[,|]/\n/g' <<<"$depends")
 # A font that draws Hangul, as alternatives among the archive's Korean
 # fonts: Noto CJK first, any other already installed will do. Each must be
@@ -120,18 +157,17 @@ for font in ${korean_fonts//|/}; do
 done
 grep -Fxq qt6-translations-l10n <<<"$depends_names" &&
     fail "Depends names qt6-translations-l10n, which Qt's own library only recommends"
+[[ $(field Recommends) == "qt6-translations-l10n, qt6-wayland" ]] ||
+    fail "Recommends is \"$(field Recommends)\", want qt6-wayland, the platform plugin a Wayland desktop needs, and qt6-translations-l10n, Qt's texts in the user's language"
 
-# A build that took no hardening flags without being told to (configured
-# before dpkg-dev was there, say) is refused, not packaged as it is.
-if cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/unhardened" \
-    -D CPACK_DEBIAN_PACKAGE_MAINTAINER="$maintainer" -D CPACK_FORMSKETCH_HARDENED=OFF \
-    >"$work/unhardened.log" 2>&1; then
-    fail "cpack packaged a build without hardening flags that was not configured FORMSKETCH_HARDENING=OFF"
-elif ! grep -q 'This build has no hardening flags' "$work/unhardened.log"; then
-    sed 's/^/    /' "$work/unhardened.log" >&2
-    fail "cpack refused the build without hardening flags, but not for that"
+# The debug symbols are those of the program that was packaged.
+build_id=$(readelf --notes "$work/first/formsketch/debian/formsketch/usr/bin/formsketch" 2>/dev/null |
+    sed -n 's/^ *Build ID: //p')
+dbgsym_files=$(dpkg-deb --contents "$dbgsym")
+if [[ -n $build_id ]] && grep -q "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug\$" <<<"$dbgsym_files"; then
+    ok "the debug symbols package holds the program's, build id $build_id"
 else
-    ok "cpack refuses a build without hardening flags unless FORMSKETCH_HARDENING=OFF asked for that"
+    fail "the debug symbols package has no file for the program's build id \"$build_id\""
 fi
 
 # Folders and the program 0755, every other file 0644, as the archive's
@@ -146,8 +182,6 @@ if [[ -z $bad_modes ]]; then
 else
     fail "built under umask 0002, the package holds other modes than the archive's:"$'\n'"$bad_modes"
 fi
-[[ $(field Recommends) == "qt6-wayland, qt6-translations-l10n" ]] ||
-    fail "Recommends is \"$(field Recommends)\", want qt6-wayland, the platform plugin a Wayland desktop needs, and qt6-translations-l10n, Qt's texts in the user's language"
 
 # --- apt could install it -------------------------------------------------------
 
@@ -190,10 +224,10 @@ while read -r soname path; do
         continue
     fi
     [[ $soname == libQt6Core.so.* ]] && qt_core_package=$package
-    if grep -Fxq "$package" <<<"$depends_names"; then
-        ok "Depends names $package, which holds $soname"
+    if grep -Fxq "${package%:*}" <<<"$depends_names"; then
+        ok "Depends names ${package%:*}, which holds $soname"
     else
-        fail "Depends does not name $package, which holds $soname"
+        fail "Depends does not name ${package%:*}, which holds $soname"
     fi
 done < <(awk 'NR == FNR { needed[$0]; next } $2 == "=>" && ($1 in needed) { print $1, $3 }' \
     <(readelf --dynamic "$exe" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p') <(ldd "$exe"))
@@ -219,6 +253,7 @@ usr/share/metainfo/io.github.formsketch.metainfo.xml  XML*document*
 usr/share/man/man1/formsketch.1.gz                    gzip compressed data*
 usr/share/doc/formsketch/copyright                    *text*
 usr/share/doc/formsketch/changelog.gz                 gzip compressed data, max compression*
+usr/share/doc/formsketch/changelog.Debian.gz          gzip compressed data, max compression*
 usr/share/icons/hicolor/scalable/apps/formsketch.svg  SVG Scalable Vector Graphics image*
 usr/share/icons/hicolor/16x16/apps/formsketch.png     PNG image data, 16 x 16,*
 usr/share/icons/hicolor/32x32/apps/formsketch.png     PNG image data, 32 x 32,*
@@ -297,13 +332,20 @@ if [[ -f $metainfo ]]; then
     grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $app_id.desktop"
-    grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\"/>" "$metainfo" ||
-        fail "the metainfo has no dated release of version $version"
+    grep -q "<release version=\"$upstream\" date=\"$news_date\">" "$metainfo" ||
+        fail "the metainfo has no release $upstream dated $news_date, as NEWS has it"
+    grep -A3 "<release version=\"$upstream\"" "$metainfo" | grep -q '<p>[^<]' ||
+        fail "the metainfo's release $upstream has no description"
+    # The screenshots of docs/, each at the release's tag.
+    for shot in screenshot.png screenshot-message.png; do
+        [[ -f $src/docs/$shot ]] || fail "docs/ has no $shot"
+        grep -q "<image type=\"source\"[^>]*>https://[^<]*/v$upstream/docs/$shot</image>" "$metainfo" ||
+            fail "the metainfo does not show docs/$shot at the tag v$upstream"
+    done
 fi
 
 # What a distributor's homepage makes of the metainfo: the validator has
 # nothing left to say.
-src=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
 if cmake -S "$src" -B "$work/homepage" -DBUILD_TESTING=OFF -DFORMSKETCH_HOMEPAGE='https://example.org/formsketch?a&b' \
     >"$work/homepage.log" 2>&1; then
     validate_metainfo "$work/homepage/io.github.formsketch.metainfo.xml" "the metainfo with FORMSKETCH_HOMEPAGE set"
@@ -327,22 +369,18 @@ groff-ww      groff -man -Tutf8 -ww -z "$1"
 mandoc-Tlint  mandoc -Tlint "$1"
 man-warnings  man --warnings -l "$1" >/dev/null
 EOF
-    th_date=$(sed -n 's/^\.TH FORMSKETCH 1 \([0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\) "formsketch '"$version"'" .*/\1/p' "$work/formsketch.1")
-    if [[ -z $th_date ]]; then
-        fail "the man page's .TH line does not carry a full date and version $version"
-    elif [[ -f $metainfo ]] && ! grep -q "<release version=\"$version\" date=\"$th_date\"/>" "$metainfo"; then
-        fail "the man page is dated $th_date, the metainfo's release of $version is not"
-    fi
+    grep -q "^\.TH FORMSKETCH 1 $news_date \"formsketch $upstream\" " "$work/formsketch.1" ||
+        fail "the man page's .TH line does not carry NEWS's date $news_date and version $upstream"
 fi
 
 doc="$root/usr/share/doc/formsketch"
 if [[ -f $doc/changelog.gz ]]; then
-    gzip -dc "$doc/changelog.gz" >"$work/changelog"
-    got=$(dpkg-parsechangelog --file "$work/changelog" --show-field Version)
-    [[ $got == "$version" ]] || fail "the changelog's latest version is $got, want $version"
-    got=$(dpkg-parsechangelog --file "$work/changelog" --show-field Maintainer)
-    [[ $got == "$maintainer" ]] || fail "the changelog's latest entry is signed \"$got\", want \"$maintainer\""
-    ok "the changelog's latest entry is version $version, signed by the maintainer given to cpack"
+    gzip -dc "$doc/changelog.gz" | cmp -s - "$src/NEWS" || fail "the package's changelog.gz is not NEWS"
+fi
+if [[ -f $doc/changelog.Debian.gz ]]; then
+    gzip -dc "$doc/changelog.Debian.gz" >"$work/changelog.Debian"
+    got=$(dpkg-parsechangelog --file "$work/changelog.Debian" --show-field Version)
+    [[ $got == "$source_version" ]] || fail "changelog.Debian's latest version is $got, want $source_version"
 fi
 if [[ -f $doc/copyright ]]; then
     head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
@@ -361,12 +399,14 @@ fi
 
 # --- the archive's own checks ----------------------------------------------------
 
-# Every tag lintian has, experimental and pedantic ones included; its
-# "N:" lines only explain the tags. One warning is let through where it cannot be
-# helped: lintian runs `appstreamcli validate-tree`, for which AppStream 1.0
-# counts a missing homepage as a warning; where that is all it finds and
-# the project has no homepage, lintian's warning says no more than that.
-lintian -EvIL +pedantic "$deb" >"$work/lintian.log" 2>&1 || true
+# Every tag lintian has, experimental and pedantic ones included, on what
+# dpkg-buildpackage made; its "N:" lines only explain the tags. One warning
+# is let through where it cannot be helped: lintian runs `appstreamcli
+# validate-tree`, for which AppStream 1.0 counts a missing homepage as a
+# warning; where that is all it finds and the project has no homepage,
+# lintian's warning says no more than that.
+changes=$(cd "$work/first" && echo ./formsketch_*_"$arch".changes)
+lintian -EvIL +pedantic "$work/first/$changes" >"$work/lintian.log" 2>&1 || true
 lintian_label="lintian -EvIL +pedantic $(lintian --version | sed 's/^Lintian v//')"
 allowed_tag=
 if ! grep -q '<url type="homepage">' "$metainfo" &&
@@ -395,8 +435,7 @@ else
 fi
 
 # Every hardening feature this system can give a program.
-compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
-if ! "$here/hardening.sh" "$exe" "$compiler" | sed 's/^hardening: ok  /deb: ok   hardening-check:/'; then
+if ! "$here/hardening.sh" "$exe" c++ | sed 's/^hardening: ok  /deb: ok   hardening-check:/'; then
     fail "hardening-check finds features missing in the packaged program"
 fi
 
@@ -429,6 +468,18 @@ if FORMSKETCH_E2E_APP_ID=$app_id "$here/../e2e/wayland.sh" "$exe" >"$work/waylan
 else
     sed 's/^/    /' "$work/wayland.log" >&2
     fail "the unpacked program on Wayland: tests/e2e/wayland.sh failed"
+fi
+
+# The autopkgtest's command, from the source tree, finds the unpacked
+# program first on the PATH where autopkgtest finds the installed one.
+test_command=$(sed -n 's/^Test-Command: //p' "$src/debian/tests/control")
+if [[ -z $test_command ]]; then
+    fail "debian/tests/control has no Test-Command"
+elif (cd "$src" && PATH="$root/usr/bin:$PATH" bash -c "$test_command") >"$work/autopkgtest.log" 2>&1; then
+    ok "the autopkgtest's command passes against the unpacked program: $test_command"
+else
+    sed 's/^/    /' "$work/autopkgtest.log" >&2
+    fail "the autopkgtest's command failed against the unpacked program: $test_command"
 fi
 
 if ((failures)); then
