@@ -18,7 +18,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin "${BASH_SOURCE[0]}" "$@"
 limit=${2:?usage: $0 PATH/TO/formsketch MEBIBYTES}
 echo "e2e: address space limited to $limit MiB"
-e2e_start_app prlimit --as=$((limit * 1024 * 1024))
+e2e_app_runner=(prlimit --as=$((limit * 1024 * 1024)))
+e2e_start_app
 
 # --- each kind, in a row of its own spot -------------------------------------
 
