@@ -4,6 +4,7 @@
 #include "design/ControlKind.h"
 
 #include "app/TForm1.h"
+#include "platform/controls/ControlHeap.h"
 #include "platform/controls/TButton.h"
 #include "platform/controls/TGroupBox.h"
 #include "platform/controls/TListView.h"
@@ -14,6 +15,7 @@ namespace {
 template <typename Control>
 TControl* CreateControl(TComponent* Owner)
 {
+    const TControlHeapScope heap;
     return new Control(Owner);
 }
 
