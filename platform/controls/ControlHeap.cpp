@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/controls/ControlHeap.h"
 
-#if FORMSKETCH_CONTROL_HEAP
+#ifdef FORMSKETCH_CONTROL_HEAP
 #include <mimalloc.h>
 
 namespace {
