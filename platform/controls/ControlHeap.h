@@ -7,7 +7,7 @@
 // object at every walk of its parent's children, and each step of a drag
 // walks them all; cut from one heap with everything else a placement
 // allocates, those objects lie apart, and among 10,000 controls a move
-// step cost half as much again as in a program that makes its widgets in
+// step cost 1.4 times what it does in a program that makes its widgets in
 // one go. While a scope lives, the thread allocates from a mimalloc heap
 // kept for the controls' objects, so they lie together however the
 // controls come to be made. Freeing needs nothing of ours: mimalloc gives
