@@ -4,18 +4,14 @@
 #include "bench/SpreadControls.h"
 #include "tests/TestSupport.h"
 
-#include "platform/controls/ControlObjectHeap.h"
-
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -38,15 +34,6 @@ namespace {
 
 constexpr std::array<const char*, 4> Kinds { "TButton", "TListView", "TMemo", "TGroupBox" };
 constexpr int Rounds = 7;
-
-// Heap in use, as malloc counts it, and the slabs of the controls' own
-// heap (this binary has the program's operator new), for the details.
-long long HeapBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd)
-        + static_cast<long long>(ControlObjectHeap::SlabBytes());
-}
 
 void PlaceOurs(TForm1& form, int count)
 {
@@ -93,7 +80,6 @@ int RunOneSide(int argc, char** argv, bool ours, int count)
     application.setApplicationName(QStringLiteral("formsketch"));
     std::unique_ptr<TForm1> form = ShowNewForm1();
     QCoreApplication::processEvents();
-    const long long before = HeapBytes();
     if (ours)
         PlaceOurs(*form, count);
     else
@@ -102,54 +88,34 @@ int RunOneSide(int argc, char** argv, bool ours, int count)
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
     form->repaint();
-    std::printf("%lld\n", HeapBytes() - before);
     return 0;
 }
 
 struct Sample {
     double peakKilobytes;
-    double heapBytes;
 };
 
 bool Measure(const char* self, const char* side, int count, Sample& sample)
 {
-    int out[2];
-    if (pipe(out) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string countText = std::to_string(count);
     char* const args[] = { const_cast<char*>(self), const_cast<char*>(side), const_cast<char*>(countText.c_str()), nullptr };
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
+    if (posix_spawn(&child, self, nullptr, nullptr, args, environ) != 0)
         return false;
-    }
-    char text[64] = {};
-    std::size_t read = 0;
-    for (ssize_t got = 1; got > 0 && read < sizeof text - 1; read += std::size_t(got))
-        got = ::read(out[0], text + read, sizeof text - 1 - read);
-    close(out[0]);
     int status = 0;
     rusage usage {};
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     sample.peakKilobytes = double(usage.ru_maxrss);
-    sample.heapBytes = std::atof(text);
     return true;
 }
 
 int RunRounds(const char* self)
 {
     constexpr std::array<int, 2> Counts { 1000, 10000 };
-    // Per count: each round's ratio, and each side's growth of the peak and of the heap.
+    // Per count: each round's ratio, and each side's growth of the peak.
     struct Figure {
-        std::vector<double> ratios, ours, bare, oursHeap, bareHeap;
+        std::vector<double> ratios, ours, bare;
     };
     std::array<Figure, Counts.size()> figures;
     for (int round = -1; round < Rounds; ++round) {
@@ -171,19 +137,16 @@ int RunRounds(const char* self)
             figure.ours.push_back(sides[0].peakKilobytes - none.peakKilobytes);
             figure.bare.push_back(sides[1].peakKilobytes - none.peakKilobytes);
             figure.ratios.push_back(figure.ours.back() / figure.bare.back());
-            figure.oursHeap.push_back(sides[0].heapBytes / Counts[c]);
-            figure.bareHeap.push_back(sides[1].heapBytes / Counts[c]);
         }
     }
     for (std::size_t c = 0; c < Counts.size(); ++c) {
         const Figure& f = figures[c];
         const double ratio = Quantile(f.ratios, 0.5);
         std::printf("| Memory: peak with %s placed controls (the four kinds in turn) less with none / as many bare Qt widgets of "
-                    "the same classes made with their parent (median of %d paired rounds) | %.2f [%.2f–%.2f] (%.1f MiB / %.1f MiB; "
-                    "heap per control %.0f B / %.0f B) | ≤ 1.10 | %s |\n",
+                    "the same classes made with their parent (median of %d paired rounds) | %.2f [%.2f–%.2f] (%.1f MiB / %.1f MiB) "
+                    "| ≤ 1.10 | %s |\n",
             Counts[c] == 1000 ? "1,000" : "10,000", Rounds, ratio, Quantile(f.ratios, 0.25), Quantile(f.ratios, 0.75),
-            Quantile(f.ours, 0.5) / 1024, Quantile(f.bare, 0.5) / 1024, Quantile(f.oursHeap, 0.5), Quantile(f.bareHeap, 0.5),
-            ratio <= 1.10 ? "yes" : "**no**");
+            Quantile(f.ours, 0.5) / 1024, Quantile(f.bare, 0.5) / 1024, ratio <= 1.10 ? "yes" : "**no**");
     }
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "design/ControlKind.h"
 
 #include "app/TForm1.h"
-#include "platform/controls/ControlObjectHeap.h"
+#include "platform/controls/ControlHeap.h"
 #include "platform/controls/TButton.h"
 #include "platform/controls/TGroupBox.h"
 #include "platform/controls/TListView.h"
@@ -15,10 +15,7 @@ namespace {
 template <typename Control>
 TControl* CreateControl(TComponent* Owner)
 {
-    // Each kind fits a block, so placed controls lie one after another.
-    static_assert(sizeof(Control) <= TControl::BlockSize);
-    // And what Qt makes for it lies with the other controls' own.
-    const ControlObjectHeap::Scope scope;
+    const TControlHeapScope heap;
     return new Control(Owner);
 }
 

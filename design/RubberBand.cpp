@@ -8,8 +8,23 @@
 #include "design/PlacementState.h"
 #include "platform/controls/TControl.h"
 #include "platform/kernel/ScreenReader.h"
+#include "platform/kernel/ShowMessage.h"
 #include "platform/logic/Saturate.h"
 #include "platform/logic/ScreenReaderText.h"
+
+#include <QLocale>
+#include <QMetaObject>
+
+namespace {
+
+// Qt repaints a widget's children in one call each, nested in the call of
+// the child above it, some 280 bytes of stack a child: the main thread's
+// 8 MB, the usual limit, run out near 29,000 controls when the whole form
+// is exposed, and the program dies with the design. This many leave
+// nearly a third of it free.
+constexpr int PlacedControlLimit = 20000;
+
+} // namespace
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
@@ -36,6 +51,13 @@ void TForm1::FormMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
     const ControlKind* kind = CheckedControlKind(*this);
     if (!kind)
         return;
+    if (ControlList->Count() >= PlacedControlLimit) {
+        // Said once the release has returned, as a refused paste is.
+        const QString message = QString::fromUtf8("컨트롤 %1개를 넘어 놓지 않음")
+                                    .arg(QLocale(QLocale::English).toString(qlonglong(PlacedControlLimit)));
+        QMetaObject::invokeMethod(this, [message] { ShowMessage(message); }, Qt::QueuedConnection);
+        return;
+    }
 
     TControl* Control = kind->Create(this);
     Control->SetLeft(StartPoint.x);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -42,6 +43,7 @@ private slots:
     void dragLeavingTheWindowKeepsCoordinates();
     void extremeBoundsSaturate();
     void listViewShowsItsDefaultStyle();
+    void placingBeyondTheLimitIsRefusedAndSaid();
 };
 
 // What the user sees of each kind, found without the kinds table: the
@@ -347,6 +349,37 @@ void PlacementTest::listViewShowsItsDefaultStyle()
     QCOMPARE(list->model()->rowCount(), 0);
     QCOMPARE(list->frameShape(), QFrame::StyledPanel);
     QCOMPARE(list->viewport()->geometry(), list->contentsRect());
+}
+
+// As many controls as Qt's recursive repaint of a form's children holds:
+// the whole form repainted at that count is survived, and the next release
+// places nothing, leaves no band and says why.
+void PlacementTest::placingBeyondTheLimitIsRefusedAndSaid()
+{
+    constexpr int Limit = 20000;
+    auto form = ShowNewForm1();
+    form->Rdo_Button->SetChecked(true);
+    // Stacked in the bottom-right corner, away from the drag below.
+    const QPoint corner = form->rect().bottomRight() - QPoint(40, 40);
+    for (int i = 0; i < Limit; ++i) {
+        const int x = corner.x() + i % 10 * 3;
+        const int y = corner.y() + i / 10 % 10 * 3;
+        form->FormMouseDown(form.get(), mbLeft, ssLeft, x, y);
+        form->FormMouseUp(form.get(), mbLeft, {}, x + 3, y + 3);
+    }
+    TStringList& registry = TForm1Inspector::ControlList(*form);
+    QCOMPARE(registry.Count(), Limit);
+    QCoreApplication::processEvents();
+    form->repaint();
+
+    const qsizetype children = form->children().size();
+    QStringList told;
+    DismissModalBoxes([&] { Drag(form.get(), FreeArea, FreeArea + QPoint(60, 40)); },
+        [&](QMessageBox* box) { told << box->text(); });
+    QCOMPARE(told, QStringList { QString::fromUtf8("컨트롤 20,000개를 넘어 놓지 않음") });
+    QCOMPARE(registry.Count(), Limit);
+    QCOMPARE(form->children().size(), children);
+    QVERIFY(FocusRectsOn(*form->Canvas()).isEmpty());
 }
 
 FORMSKETCH_TEST_MAIN(PlacementTest)

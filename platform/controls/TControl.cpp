@@ -132,7 +132,7 @@ void TControl::SetAccessibleName(const QString& name)
 
 void TControl::SetReachableByTab(bool reachable)
 {
-    const auto own = Qt::FocusPolicy(m_ownFocusPolicy);
+    const Qt::FocusPolicy own = m_ownFocusPolicy;
     m_widget->setFocusPolicy(reachable ? Qt::FocusPolicy(own | Qt::TabFocus) : own);
 }
 

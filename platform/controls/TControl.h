@@ -4,9 +4,10 @@
 
 #include "platform/controls/ControlPainting.h"
 #include "platform/controls/InnerWidgetCursors.h"
-#include "platform/controls/SlabAllocated.h"
 #include "platform/kernel/TEvent.h"
 #include "platform/logic/Cursors.h"
+
+#include <Qt>
 
 #include <cstdint>
 
@@ -24,7 +25,7 @@ struct TControlInspector;
 // viewport and scroll bars) reach the slots in the control's own pixels;
 // an event a slot takes is not also handled by the widget itself, so a
 // button pressed for the grips does not click.
-class TControl : public TSlabAllocated {
+class TControl {
 public:
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -121,13 +122,11 @@ private:
     void Describe();
 
     QWidget* m_widget;
-    // The members after it lie in its tail padding, which keeps every kind
-    // of control within a slab block.
-    [[no_unique_address]] TControlPainting m_painting;
+    TControlPainting m_painting;
     // Given a parent by SetParent: until then it waits in its owner.
     bool m_parented = false;
-    // Qt's focus policy of the kind; a byte keeps the control in its block.
-    std::uint8_t m_ownFocusPolicy;
+    // Qt's focus policy of the kind, which Tab reachability adds to.
+    Qt::FocusPolicy m_ownFocusPolicy;
     TDescribed m_described = TDescribed::BoundsAndKeys;
     TCursor m_cursor = crDefault;
     int m_left = 0;

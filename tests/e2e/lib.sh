@@ -200,11 +200,15 @@ read_window() {
     outer_w=$((win_w + frame_l + frame_r)) outer_h=$((win_h + frame_t + frame_b))
 }
 
+# What the program is started through, if anything: a command that runs
+# the one after it, such as prlimit.
+e2e_app_runner=()
+
 # Starts the program and waits for its window, which every later step
 # addresses in client coordinates: its outer bounds have to be where and
 # as big as the program puts them.
 e2e_start_app() {
-    "$exe" >"$shots/app.log" 2>&1 &
+    "${e2e_app_runner[@]}" "$exe" >"$shots/app.log" 2>&1 &
     app_pid=$!
 
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' 2>/dev/null | head -n1) || true
