@@ -187,6 +187,8 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The descriptions are kept for a screen reader that listens.
+    void initTestCase() { QAccessible::setActive(true); }
     void placesFromTheKeyboard_data();
     void placesFromTheKeyboard();
     void escapeLeavesTheBandNowhere();
@@ -201,6 +203,7 @@ private slots:
     void menuKeyDuringAKeyGestureOpensNoMenu_data();
     void menuKeyDuringAKeyGestureOpensNoMenu();
     void placedControlsAreNamedAndDescribed();
+    void describedOnceAReaderListens();
     void stepsAreSaidAsTheyAreTaken();
 };
 
@@ -579,6 +582,28 @@ void KeyboardTest::placedControlsAreNamedAndDescribed()
     ChooseMode(*form, dmEdit);
     QCOMPARE(DescriptionOf(groupBox), PlacedDescription({ 390, 100, 150, 120 }));
     QCOMPARE(form->Rdo_Memo->accessibleDescription(), QStringLiteral("F6 draws one with the arrow keys"));
+}
+
+// While no screen reader listens, nothing is described; when one starts
+// to, every placed control is told as its mode says.
+void KeyboardTest::describedOnceAReaderListens()
+{
+    auto form = ShowActiveForm1();
+    QAccessible::setActive(false);
+    TControl* memo = PlaceControl(*form, "TMemo", QRect(40, 100, 150, 80));
+    TControl* button = PlaceControl(*form, "TButton", QRect(300, 120, 90, 30));
+    button->SetBounds(310, 130, 90, 30);
+    QCOMPARE(DescriptionOf(memo), QString());
+    QCOMPARE(DescriptionOf(button), QString());
+    QAccessible::setActive(true);
+    QCOMPARE(DescriptionOf(memo), QStringLiteral("Left 40, Top 100, Width 150, Height 80. F7 moves it, F8 sizes it"));
+    QCOMPARE(DescriptionOf(button), QStringLiteral("Left 310, Top 130, Width 90, Height 30. F7 moves it, F8 sizes it"));
+
+    QAccessible::setActive(false);
+    ChooseMode(*form, dmUse);
+    QCOMPARE(DescriptionOf(memo), QStringLiteral("Left 40, Top 100, Width 150, Height 80. F7 moves it, F8 sizes it"));
+    QAccessible::setActive(true);
+    QCOMPARE(DescriptionOf(memo), QString());
 }
 
 // Each step of a gesture or a band from the keys is said unasked, once:

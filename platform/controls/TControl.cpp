@@ -106,6 +106,9 @@ void TControl::BoundsChanged()
 
 void TControl::Describe()
 {
+    // Told in full once one listens.
+    if (!ScreenReaderListens())
+        return;
     const TBounds bounds { m_left, m_top, m_width, m_height };
     switch (m_described) {
     case TDescribed::Nothing:

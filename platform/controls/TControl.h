@@ -60,6 +60,9 @@ public:
         Held
     };
     void SetDescribed(TDescribed described);
+    // Tells a screen reader the control anew, as `SetDescribed` says; what
+    // changes while none listens is told when one starts to.
+    void Describe();
     // Reached by Tab whatever its kind: Qt gives a group box no keyboard
     // focus of its own. Unset, it takes the focus as Qt gives it.
     void SetReachableByTab(bool reachable);
@@ -119,7 +122,6 @@ private:
     // Shown anew and told to a screen reader; a parent's resize only shows
     // it anew, the bounds being the same.
     void BoundsChanged();
-    void Describe();
 
     QWidget* m_widget;
     TControlPainting m_painting;

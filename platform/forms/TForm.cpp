@@ -6,6 +6,7 @@
 #include "platform/kernel/AccessibleRole.h"
 #include "platform/kernel/KeyInput.h"
 #include "platform/kernel/MouseInput.h"
+#include "platform/kernel/ScreenReader.h"
 #include "platform/kernel/SaturatedExtent.h"
 #include "platform/logic/ClientInsideFrame.h"
 #include "platform/logic/Saturate.h"
@@ -53,6 +54,12 @@ TForm::TForm(TApplication*)
     // menu, still follow the application's direction.
     setLayoutDirection(Qt::LeftToRight);
     SetAccessibleRole<TForm, QAccessible::Window>();
+    WhenScreenReaderListens(this, [this] {
+        for (QObject* child : children()) {
+            if (auto* control = dynamic_cast<TControl*>(child))
+                control->Describe();
+        }
+    });
 }
 
 TForm::~TForm()

@@ -3,12 +3,60 @@
 #include "platform/kernel/ScreenReader.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QWidget>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
 #else
 #include "platform/kernel/AccessibleRole.h"
 #endif
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Told by the platform when a reader starts or stops listening, and by
+// Qt's own QAccessible::setActive.
+class TReaderPresence : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        m_listening = active;
+        if (!active)
+            return;
+        std::erase_if(m_describers, [](const auto& describer) { return describer.first.isNull(); });
+        for (const auto& describer : m_describers)
+            describer.second();
+    }
+
+    bool Listening() const { return m_listening; }
+    void Add(QObject* context, std::function<void()> describe)
+    {
+        m_describers.emplace_back(context, std::move(describe));
+    }
+
+private:
+    bool m_listening = QAccessible::isActive();
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_describers;
+};
+
+TReaderPresence& ReaderPresence()
+{
+    // Never removed: Qt keeps its observers to the end of the process.
+    static TReaderPresence* const presence = [] {
+        auto* observer = new TReaderPresence;
+        QAccessible::installActivationObserver(observer);
+        return observer;
+    }();
+    return *presence;
+}
+
+// Watching from the start, before the application exists: a reader may
+// be told to listen before any widget asks.
+const TReaderPresence& WatchedFromTheStart = ReaderPresence();
+
+} // namespace
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
@@ -69,4 +117,14 @@ void Say(QWidget* widget, const std::string& text)
     notification->setAccessibleName(QString::fromStdString(text));
     notification->show();
 #endif
+}
+
+bool ScreenReaderListens()
+{
+    return ReaderPresence().Listening();
+}
+
+void WhenScreenReaderListens(QObject* context, std::function<void()> describe)
+{
+    ReaderPresence().Add(context, std::move(describe));
 }
