@@ -48,16 +48,7 @@ ROWS
 
 click_at 24 48
 click_for_message_box 150 175
-xdotool key Return
-gone=
-for _ in $(seq 50); do
-    if [[ -z $(visible_windows_named "$message_title") ]]; then
-        gone=1
-        break
-    fi
-    sleep 0.1
-done
-[[ -n $gone ]] || fail "the message window was still up 5 s after Return"
+dismiss_message "$message_title" || fail "the message window was still up 5 s after Return"
 expect_running "closing the message"
 
 close_and_expect_exit
